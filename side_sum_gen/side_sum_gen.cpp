@@ -1,0 +1,73 @@
+// side_sum_gen: writes one side-sum test from three integer arguments
+// (element count n, query count m, fill value), with no randomness.
+// An even n is lowered by one (wrapping in 32 bits); the n values are all the
+// fill value; the m positions cycle around the middle h + 1, h = n / 2, with
+// period 6: h + 1, h - 1, h, h + 1, h + 3, h + 2.
+// Cost: O(n + m) time, constant memory.
+#include <cctype>
+#include <cstdint>
+#include <iostream>
+#include <string>
+
+#include "program_support.h"
+#include "testlib.h"
+
+static const char* const PROGRAM = "side_sum_gen";
+
+// The argument converted as atoi does it (white space, optional sign, leading
+// digits; no digits gives 0), except that a number outside the signed 32-bit
+// range is refused rather than left to atoi's undefined result.
+static int32_t to_int(const char* arg) {
+    const char* p = arg;
+    while (std::isspace(static_cast<unsigned char>(*p))) ++p;
+    bool negative = false;
+    if (*p == '+' || *p == '-') negative = (*p++ == '-');
+    int64_t magnitude = 0;
+    for (; std::isdigit(static_cast<unsigned char>(*p)); ++p) {
+        magnitude = magnitude * 10 + (*p - '0');
+        if (magnitude > int64_t{INT32_MAX} + 1) break;
+    }
+    int64_t value = negative ? -magnitude : magnitude;
+    if (value < INT32_MIN || value > INT32_MAX) {
+        input_error(PROGRAM, ("argument out of the 32-bit range: " + std::string(arg)).c_str());
+    }
+    return static_cast<int32_t>(value);
+}
+
+int main(int argc, char* argv[]) {
+    registerGen(argc, argv, 1);
+    if (argc < 4) input_error(PROGRAM, "usage: side_sum_gen <n> <m> <fill_value>");
+    int32_t n = to_int(argv[1]);
+    int32_t m = to_int(argv[2]);
+    int32_t fill_value = to_int(argv[3]);
+
+    if ((n & 1) == 0) n = wrap::sub(n, 1);  // -2147483648 becomes 2147483647
+    std::cout << n << "\n";
+    for (int32_t i = 0; i < n; ++i) {
+        if (i > 0) std::cout << " ";
+        std::cout << fill_value;
+    }
+    std::cout << "\n";
+    std::cout << m << "\n";
+
+    int32_t h = n / 2;
+    for (int32_t i = 0; i < m; ++i) {
+        if (i == 0) {
+            std::cout << h + 1;
+            continue;
+        }
+        std::cout << " ";
+        if (i % 3 == 0)
+            std::cout << h + 1;
+        else if (i % 6 == 1)
+            std::cout << h - 1;
+        else if (i % 6 == 2)
+            std::cout << h;
+        else if (i % 6 == 4)
+            std::cout << h + 3;
+        else if (i % 6 == 5)
+            std::cout << h + 2;
+    }
+    std::cout << "\n";
+    return 0;
+}
