@@ -262,13 +262,14 @@ TEST(MirrorGridSlow, LargestTables) {
     EXPECT_EQ(r.out, std::to_string(complete_answer(g, 1111, 1111)) + "\n") << r;
 }
 
-// Random small grids over few distinct values, so that orbits share values.
-TEST(MirrorGrid, MatchesDirectOrbitCountOnRandomSmallGrids) {
-    std::mt19937 gen(20261217);
+// Random small grids over few distinct values, so that orbits share values;
+// every fourth grid draws from the ends of the 32-bit range.
+void check_random_grids(uint32_t seed, int iterations, int max_side) {
+    std::mt19937 gen(seed);
     const int32_t extremes[] = {INT32_MIN, -1, 0, INT32_MAX};
-    for (int iter = 0; iter < 150; ++iter) {
-        int n = std::uniform_int_distribution<int>(0, 7)(gen);
-        int m = std::uniform_int_distribution<int>(0, 7)(gen);
+    for (int iter = 0; iter < iterations; ++iter) {
+        int n = std::uniform_int_distribution<int>(0, max_side)(gen);
+        int m = std::uniform_int_distribution<int>(0, max_side)(gen);
         int distinct = std::uniform_int_distribution<int>(1, 4)(gen);
         bool use_extremes = iter % 4 == 0;
         Grid g(n, std::vector<int32_t>(m));
@@ -286,5 +287,9 @@ TEST(MirrorGrid, MatchesDirectOrbitCountOnRandomSmallGrids) {
         }
     }
 }
+
+TEST(MirrorGrid, MatchesDirectOrbitCountOnRandomSmallGrids) { check_random_grids(20261217, 30, 7); }
+
+TEST(MirrorGridSlow, MatchesDirectOrbitCountOnManyRandomGrids) { check_random_grids(71027102, 400, 12); }
 
 }  // namespace
