@@ -17,7 +17,8 @@ static const char* const PROGRAM = "shifted_perm_swap_uncounted";
 constexpr int32_t MAX_N = 100000;
 
 // Place n is never read into and holds 0: it is the third value of the last
-// step, which it never outranks for a permutation of 1..n.
+// step, which it never outranks for a permutation of 1..n (non-positive values
+// let it be rotated into the output).
 static int32_t n;
 static int32_t perm[MAX_N + 1];
 static int32_t move_count[MAX_N + 1];  // how far the value at each place has moved
