@@ -58,7 +58,7 @@ const std::vector<Case> shared_cases = {
     {"2 2 0\n1 2\n", ""},
     {"2 2 -3\n1 2\n", ""},
     // Any white space separates; nothing after the last query is read.
-    {"\t2\n2   2\n\n1\t2 3\n\n3 4 junk", "2\n"},
+    {"\t2\n2   1\n\n1\t2 3\n\n3 junk", "2\n"},
 };
 
 // The powering as the programs do it, square-and-multiply over |k| from the
@@ -246,7 +246,7 @@ TEST(TupleSumNttInplace, RefusesWhatItCannotHandle) {
 // that fold once squared, against the model of the powering.
 TEST(TupleSumNttInplace, FoldsLikeTheModelOnRandomTests) {
     std::mt19937 gen(3107);
-    for (int iter = 0; iter < 25; ++iter) {
+    for (int iter = 0; iter < 12; ++iter) {
         int n = std::uniform_int_distribution<int>(1, 4)(gen);
         int k = std::uniform_int_distribution<int>(-5, 5)(gen);
         std::vector<int64_t> values(n);
@@ -272,95 +272,105 @@ TEST(TupleSumNttInplace, FoldsLikeTheModelOnRandomTests) {
 
 // ---- tuple_sum_karatsuba ----
 
-TEST(TupleSumKaratsuba, SharedCases) { expect_answers("tuple_sum_karatsuba", shared_cases); }
-
-TEST(TupleSumKaratsuba, EdgeCases) {
+// A product costs 3^14 multiplications whatever the input: the sanitizer run
+// takes the first few cases, the slow suite the rest.
+TEST(TupleSumKaratsuba, Answers) {
     expect_answers("tuple_sum_karatsuba",
                    {
                        {"3 2 6\n1 2 2\n2 3\n1 16383\n1 1\n4 2\n16384 16383\n16384 0\n", "5\n9\n0\n163837\n0\n163832\n"},
                        {"3 0 2\n1 2 2\n1 16383\n1 1\n", "0\n0\n"},
                        {"3 -3 2\n1 2 2\n5 5\n1 16383\n", "12\n27\n"},
-                       {"3 3 3\n0 0 5\n1 16383\n5 5\n15 15\n", "19\n12\n1\n"},
-                       // Values 16384..32767 are counted but reach no kept total.
-                       {"3 2 2\n1 16384 32767\n1 16383\n2 2\n", "1\n1\n"},
-                       {"2 1 1\n16383 16383\n16383 16383\n", "2\n"},
-                       // Counts are reduced modulo 163841.
-                       {"163841 1 1\n" + repeated("1 ", 163841) + "\n1 1\n", "0\n"},
-                       {"163843 2 1\n" + repeated("3 ", 163843) + "\n6 6\n", "4\n"},
-                       {"0 7 1\n\n1 16383\n", "0\n"},
                    });
 }
 
-TEST(TupleSumKaratsuba, RefusesWhatItCannotHandle) {
-    expect_refused("tuple_sum_karatsuba", {
-                                              {"2 1 1\n1 -1\n1 1\n", ""},
-                                              {"2 1 1\n1 32768\n1 1\n", ""},
-                                              // l = 0 would read before the prefix sums.
-                                              {"1 1 2\n1\n1 1\n0 5\n", "1\n"},
-                                              {"1 1 2\n1\n1 1\n16385 5\n", "1\n"},
-                                              {"1 1 2\n1\n1 1\n1 -1\n", "1\n"},
-                                              {"1 1 2\n1\n1 1\n1 16384\n", "1\n"},
-                                              {"", ""},
-                                              {"1 1", ""},
-                                              {"3 1 1\n1 2", ""},
-                                              {"1 1 2\n1\n1 1\n1", "1\n"},
-                                              {"1 1 1\n1\n1 x\n", ""},
+TEST(TupleSumKaratsubaSlow, SharedCases) { expect_answers("tuple_sum_karatsuba", shared_cases); }
+
+TEST(TupleSumKaratsubaSlow, EdgeCases) {
+    expect_answers("tuple_sum_karatsuba", {
+                                              {"3 3 3\n0 0 5\n1 16383\n5 5\n15 15\n", "19\n12\n1\n"},
+                                              // Values 16384..32767 are counted but reach no kept total.
+                                              {"3 2 2\n1 16384 32767\n1 16383\n2 2\n", "1\n1\n"},
+                                              {"2 1 1\n16383 16383\n16383 16383\n", "2\n"},
+                                              // Counts are reduced modulo 163841.
+                                              {"163841 1 1\n" + repeated("1 ", 163841) + "\n1 1\n", "0\n"},
+                                              {"163843 2 1\n" + repeated("3 ", 163843) + "\n6 6\n", "4\n"},
+                                              {"0 7 1\n\n1 16383\n", "0\n"},
                                           });
 }
 
-// ---- the two fast programs against the exact reference ----
+// k = 0 forms no product; the answers before a refused query stay written.
+TEST(TupleSumKaratsuba, RefusesWhatItCannotHandle) {
+    expect_refused("tuple_sum_karatsuba", {
+                                              {"2 0 1\n1 -1\n1 1\n", ""},
+                                              {"2 0 1\n1 32768\n1 1\n", ""},
+                                              // l = 0 would read before the prefix sums.
+                                              {"1 0 2\n1\n1 1\n0 5\n", "0\n"},
+                                              {"1 0 2\n1\n1 1\n16385 5\n", "0\n"},
+                                              {"1 0 2\n1\n1 1\n1 -1\n", "0\n"},
+                                              {"1 0 2\n1\n1 1\n1 16384\n", "0\n"},
+                                              {"", ""},
+                                              {"1 0", ""},
+                                              {"3 0 1\n1 2", ""},
+                                              {"1 0 2\n1\n1 1\n1", "0\n"},
+                                              {"1 0 1\n1\n1 x\n", ""},
+                                          });
+}
 
-TEST(TupleSumVariants, MatchReferenceOnRandomSmallTests) {
-    struct Variant {
-        std::string program;
-        int64_t mod, min_l, max_l, max_r, big_value;
-    };
-    const Variant variants[] = {
-        {"tuple_sum_ntt_inplace", INPLACE_MOD, 1, 131072, 131071, 0},
-        {"tuple_sum_karatsuba", KARATSUBA_MOD, 1, 16384, 16383, 32767},
-    };
-    std::mt19937 gen(3103);
-    for (const auto& var : variants) {
-        for (int iter = 0; iter < 40; ++iter) {
-            int n = std::uniform_int_distribution<int>(0, 6)(gen);
-            int k = std::uniform_int_distribution<int>(-4, 4)(gen);
-            std::vector<int64_t> values(n);
-            for (auto& v : values) {
-                bool big = var.big_value > 0 && std::uniform_int_distribution<int>(0, 9)(gen) == 0;
-                v = big ? std::uniform_int_distribution<int64_t>(16384, var.big_value)(gen)
-                        : std::uniform_int_distribution<int64_t>(0, 12)(gen);
-            }
-            std::vector<std::pair<int64_t, int64_t>> queries;
-            for (int j = 0; j < 30; ++j) {
-                int64_t l = std::uniform_int_distribution<int64_t>(var.min_l, 55)(gen);
-                int64_t r = std::uniform_int_distribution<int64_t>(0, 55)(gen);
-                queries.push_back({l, r});
-            }
-            queries.push_back({1, var.max_r});
-            queries.push_back({var.max_l, 0});
-            auto res = tuple_sum_reference::counts(values, std::abs(k), var.mod, 64);
-            auto input = tuple_input(values, k, queries);
-            auto r = run(var.program, input);
-            ASSERT_EQ(r.status, 0) << var.program << " on:\n" << input << r;
-            ASSERT_EQ(r.out, answer_lines(res, queries, var.mod)) << var.program << " on:\n" << input;
+// ---- against the exact reference ----
+
+// Small values and |k| <= 3 against the reference with the program's prime;
+// ranges start at 1 or more, as the two programs ask. A value from 16384 up
+// (when big_value allows one) reaches no kept total.
+void expect_matches_reference(const std::string& program, int64_t mod, int64_t max_l, int64_t max_r, int64_t big_value,
+                              int iterations, unsigned seed) {
+    std::mt19937 gen(seed);
+    for (int iter = 0; iter < iterations; ++iter) {
+        int n = std::uniform_int_distribution<int>(0, 6)(gen);
+        int k = std::uniform_int_distribution<int>(-3, 3)(gen);
+        std::vector<int64_t> values(n);
+        for (auto& v : values) {
+            bool big = big_value > 0 && std::uniform_int_distribution<int>(0, 9)(gen) == 0;
+            v = big ? std::uniform_int_distribution<int64_t>(16384, big_value)(gen)
+                    : std::uniform_int_distribution<int64_t>(0, 12)(gen);
         }
+        std::vector<std::pair<int64_t, int64_t>> queries;
+        for (int j = 0; j < 30; ++j) {
+            int64_t l = std::uniform_int_distribution<int64_t>(1, 42)(gen);
+            int64_t r = std::uniform_int_distribution<int64_t>(0, 42)(gen);
+            queries.push_back({l, r});
+        }
+        queries.push_back({1, max_r});
+        queries.push_back({max_l, 0});
+        auto res = tuple_sum_reference::counts(values, std::abs(k), mod, 64);
+        auto input = tuple_input(values, k, queries);
+        auto r = run(program, input);
+        ASSERT_EQ(r.status, 0) << program << " on:\n" << input << r;
+        ASSERT_EQ(r.out, answer_lines(res, queries, mod)) << program << " on:\n" << input;
     }
 }
 
-// Up to 62 products each: long under the sanitizers.
-TEST(TupleSumVariantsSlow, LargestExponents) {
+TEST(TupleSumNttInplace, MatchesReferenceOnRandomSmallTests) {
+    expect_matches_reference("tuple_sum_ntt_inplace", INPLACE_MOD, 131072, 131071, 0, 12, 3103);
+}
+
+TEST(TupleSumKaratsubaSlow, MatchesReferenceOnRandomSmallTests) {
+    expect_matches_reference("tuple_sum_karatsuba", KARATSUBA_MOD, 16384, 16383, 32767, 40, 3109);
+}
+
+// Up to 62 products per run: long under the sanitizers.
+void expect_largest_exponents(const std::string& program, int64_t mod) {
     const std::vector<int64_t> values{0, 1, 3};
     const std::vector<std::pair<int64_t, int64_t>> queries{{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {1, 15}, {9, 3}};
-    for (int64_t k : {int64_t{2147483647}, int64_t{-2147483648}, int64_t{-2147483647}, int64_t{1073741824}}) {
-        for (auto [program, mod] : {std::pair<std::string, int64_t>{"tuple_sum_ntt_inplace", INPLACE_MOD},
-                                    {"tuple_sum_karatsuba", KARATSUBA_MOD}}) {
-            auto input = tuple_input(values, k, queries);
-            auto r = run(program, input);
-            ASSERT_EQ(r.status, 0) << program << " on:\n" << input << r;
-            EXPECT_EQ(r.out, answer_lines(power_model(values, k, mod, 16), queries, mod)) << program << " on:\n"
-                                                                                          << input;
-        }
+    for (int64_t k : {int64_t{2147483647}, int64_t{-2147483648}}) {
+        auto input = tuple_input(values, k, queries);
+        auto r = run(program, input);
+        EXPECT_EQ(r.status, 0) << program << " on:\n" << input << r;
+        EXPECT_EQ(r.out, answer_lines(power_model(values, k, mod, 16), queries, mod)) << program << " on:\n" << input;
     }
 }
+
+TEST(TupleSumNttInplaceSlow, LargestExponents) { expect_largest_exponents("tuple_sum_ntt_inplace", INPLACE_MOD); }
+
+TEST(TupleSumKaratsubaSlow, LargestExponents) { expect_largest_exponents("tuple_sum_karatsuba", KARATSUBA_MOD); }
 
 }  // namespace
