@@ -199,9 +199,9 @@ int64_t gap_sum(const std::vector<int64_t>& a, const std::vector<int64_t>& b) {
     return s;
 }
 
-TEST(GapSum, MatchesReferenceOnRandomSmallTests) {
-    std::mt19937 gen(4101);
-    for (int iter = 0; iter < 200; ++iter) {
+void check_random_small_tests(uint32_t seed, int iterations) {
+    std::mt19937 gen(seed);
+    for (int iter = 0; iter < iterations; ++iter) {
         int n = std::uniform_int_distribution<int>(0, 8)(gen);
         int m = std::uniform_int_distribution<int>(0, 8)(gen);
         // Small values repeat often; large ones keep every 32-bit prefix sum
@@ -224,5 +224,9 @@ TEST(GapSum, MatchesReferenceOnRandomSmallTests) {
         }
     }
 }
+
+TEST(GapSum, MatchesReferenceOnRandomSmallTests) { check_random_small_tests(4101, 30); }
+
+TEST(GapSumSlow, MatchesReferenceOnManyRandomSmallTests) { check_random_small_tests(4102, 400); }
 
 }  // namespace

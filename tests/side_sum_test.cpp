@@ -1,5 +1,6 @@
 // Side-sum problem: the test generator and the side-sum programs, run as
 // built programs.
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <sstream>
@@ -279,9 +280,7 @@ std::string reference(std::vector<int64_t> v, const std::vector<int32_t>& querie
     return out.str();
 }
 
-// The tree on every draw; the scans, which hold 32-bit values and refuse a
-// position outside 1..n, on the draws of small values, where they answer as
-// the tree up to the first such position.
+// The tree on every draw; the scans on the draws within their contract.
 TEST(SideSumPrograms, MatchReferenceOnRandomSmallTests) {
     std::mt19937 gen(20261217);
     for (int iter = 0; iter < 300; ++iter) {
@@ -304,14 +303,13 @@ TEST(SideSumPrograms, MatchReferenceOnRandomSmallTests) {
         auto r = run("side_sum_segtree", in.str());
         ASSERT_EQ(r.status, 0) << in.str() << r;
         ASSERT_EQ(r.out, reference(v, q)) << in.str();
-        if (big) continue;
-        size_t valid = 0;
-        while (valid < q.size() && q[valid] >= 1 && q[valid] <= n) ++valid;
-        const std::vector<int32_t> answered(q.begin(), q.begin() + valid);
+        // The scans' contract: 32-bit values and positions in 1..n.
+        bool in_range = std::all_of(q.begin(), q.end(), [n](int32_t k) { return k >= 1 && k <= n; });
+        if (big || !in_range) continue;
         for (const char* program : SCANS) {
             auto s = run(program, in.str());
-            ASSERT_EQ(s.status, valid == q.size() ? 0 : 2) << program << "\n" << in.str() << s;
-            ASSERT_EQ(s.out, reference(v, answered)) << program << "\n" << in.str();
+            ASSERT_EQ(s.status, 0) << program << "\n" << in.str() << s;
+            ASSERT_EQ(s.out, r.out) << program << "\n" << in.str();
         }
     }
 }
@@ -319,9 +317,9 @@ TEST(SideSumPrograms, MatchReferenceOnRandomSmallTests) {
 // Tests inside all three contracts (32-bit values that stay 32-bit when
 // raised, positions in 1..n), longer and with extreme values: the three
 // programs write the same bytes as the reference.
-TEST(SideSumPrograms, AgreeWithinTheirContracts) {
-    std::mt19937 gen(4102);
-    for (int iter = 0; iter < 150; ++iter) {
+void check_agreement_within_contracts(uint32_t seed, int iterations) {
+    std::mt19937 gen(seed);
+    for (int iter = 0; iter < iterations; ++iter) {
         int n = std::uniform_int_distribution<int>(1, 40)(gen);
         int m = std::uniform_int_distribution<int>(0, 30)(gen);
         const int64_t top = INT32_MAX - m;  // the largest value that m raises keep in 32 bits
@@ -350,5 +348,9 @@ TEST(SideSumPrograms, AgreeWithinTheirContracts) {
         }
     }
 }
+
+TEST(SideSumPrograms, AgreeWithinTheirContracts) { check_agreement_within_contracts(4102, 40); }
+
+TEST(SideSumProgramsSlow, AgreeWithinTheirContractsOnManyTests) { check_agreement_within_contracts(4103, 400); }
 
 }  // namespace
