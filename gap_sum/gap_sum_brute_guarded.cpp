@@ -1,0 +1,65 @@
+// gap_sum_brute_guarded: the sum over all pairs of |a_i - b_j| * (i - j),
+// places counted from 0, by visiting every pair in order (i, then j); exit
+// status 1 and no output as soon as an addition into the running total would
+// leave the signed 64-bit range. The distance is formed in 32 bits, so a
+// difference beyond that range wraps and |-2^31| stays -2^31. Its partial
+// totals are not those of `gap_sum_guarded`, so the two give up on different
+// inputs. `gap_sum_brute` is the same loop without the check.
+// Cost: n * m pair visits, O(n + m) memory.
+#include <cstdint>
+#include <cstdio>
+#include <new>
+#include <vector>
+
+#include "program_support.h"
+
+static const char* const PROGRAM = "gap_sum_brute_guarded";
+
+// One "%d" number; a number outside the 32-bit range is refused.
+static int32_t read_int() {
+    long long v;
+    require_input(std::scanf("%lld", &v) == 1, PROGRAM);
+    if (v < INT32_MIN || v > INT32_MAX) input_error(PROGRAM, "a number lies outside the signed 32-bit range");
+    return static_cast<int32_t>(v);
+}
+
+// A zero-filled array of `count` entries; a negative count or one too large
+// for memory is refused.
+static std::vector<int32_t> zeros(int32_t count) {
+    if (count < 0) input_error(PROGRAM, "a count is negative");
+    try {
+        return std::vector<int32_t>(static_cast<size_t>(count));
+    } catch (const std::bad_alloc&) {
+        input_error(PROGRAM, "not enough memory for the counts");
+    }
+}
+
+// True when x + y leaves the signed 64-bit range. Carried alongside the loop
+// in main, which makes the same test itself.
+[[maybe_unused]] static bool add_overflows(int64_t x, int64_t y) {
+    return (x > 0 && y > 0 && x > INT64_MAX - y) || (x < 0 && y < 0 && x < INT64_MIN - y);
+}
+
+int main() {
+    int32_t n = read_int();
+    std::vector<int32_t> a = zeros(n);
+    for (auto& x : a) x = read_int();
+    int32_t m = read_int();
+    std::vector<int32_t> b = zeros(m);
+    for (auto& y : b) y = read_int();
+
+    int64_t gap_total = 0;
+    for (int64_t i = 0; i < n; ++i) {
+        for (int64_t j = 0; j < m; ++j) {
+            int32_t d = wrap::sub(a[i], b[j]);
+            if (d < 0) d = wrap::neg(d);  // -2^31 stays -2^31
+            int64_t t = wrap::mul(int64_t{d}, i - j);
+            if ((t > 0 && gap_total > 0 && gap_total > INT64_MAX - t) ||
+                (t < 0 && gap_total < 0 && gap_total < INT64_MIN - t))
+                return 1;
+            gap_total += t;
+        }
+    }
+    std::printf("%lld\n", static_cast<long long>(gap_total));
+    return 0;
+}

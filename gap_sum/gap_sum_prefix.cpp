@@ -1,0 +1,81 @@
+// gap_sum_prefix: the sum over all pairs of |a_i - b_j| * (i - j), places
+// counted from 0, as a signed 64-bit integer reduced modulo 2^64.
+// Sorts b once as (value, place) pairs with value, place and value * place
+// prefix sums; each a_i splits the sorted b at its lower bound and takes eight
+// updates from the prefix entries. Everything wraps in 64 bits and nothing is
+// checked: the steps of `gap_sum_guarded` without its overflow exit.
+// Cost: O((n + m) log m) time, O(n + m) memory.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <new>
+#include <utility>
+#include <vector>
+
+#include "program_support.h"
+
+static const char* const PROGRAM = "gap_sum_prefix";
+
+using ValuePos = std::pair<int32_t, int32_t>;
+
+// One "%d" number; a number outside the 32-bit range is refused.
+static int32_t read_int() {
+    long long v;
+    require_input(std::scanf("%lld", &v) == 1, PROGRAM);
+    if (v < INT32_MIN || v > INT32_MAX) input_error(PROGRAM, "a number lies outside the signed 32-bit range");
+    return static_cast<int32_t>(v);
+}
+
+// A zero-filled array of `count` entries; a negative count or one too large
+// for memory is refused.
+template <class T>
+static std::vector<T> zeros(int64_t count) {
+    if (count < 0) input_error(PROGRAM, "a count is negative");
+    try {
+        return std::vector<T>(static_cast<size_t>(count));
+    } catch (const std::bad_alloc&) {
+        input_error(PROGRAM, "not enough memory for the counts");
+    }
+}
+
+int main() {
+    int32_t n = read_int();
+    std::vector<int32_t> a = zeros<int32_t>(n);
+    for (auto& x : a) x = read_int();
+
+    int32_t m = read_int();
+    std::vector<ValuePos> by_value = zeros<ValuePos>(m);
+    for (int32_t j = 0; j < m; ++j) by_value[j] = {read_int(), j};
+    std::sort(by_value.begin(), by_value.end());
+
+    std::vector<int64_t> value_prefix = zeros<int64_t>(int64_t{m} + 1);
+    std::vector<int64_t> position_prefix = zeros<int64_t>(int64_t{m} + 1);
+    std::vector<int64_t> product_prefix = zeros<int64_t>(int64_t{m} + 1);
+    for (int32_t t = 0; t < m; ++t) {
+        int64_t v = by_value[t].first, p = by_value[t].second;
+        value_prefix[t + 1] = wrap::add(value_prefix[t], v);
+        position_prefix[t + 1] = wrap::add(position_prefix[t], p);
+        product_prefix[t + 1] = wrap::add(product_prefix[t], v * p);
+    }
+
+    int64_t gap_total = 0;
+    for (int64_t i = 0; i < n; ++i) {
+        int64_t x = a[i];
+        // c: the number of b values below x; equal values count as not below.
+        int32_t c = static_cast<int32_t>(std::lower_bound(by_value.begin(), by_value.end(), ValuePos{a[i], -1}) -
+                                         by_value.begin());
+        int64_t ix = wrap::mul(i, x);
+        // b values not below x: terms (b_j - x) * (i - j).
+        gap_total = wrap::sub(gap_total, wrap::mul(ix, int64_t{m - c}));
+        gap_total = wrap::add(gap_total, wrap::mul(wrap::sub(position_prefix[m], position_prefix[c]), x));
+        gap_total = wrap::add(gap_total, wrap::mul(i, wrap::sub(value_prefix[m], value_prefix[c])));
+        gap_total = wrap::sub(gap_total, wrap::sub(product_prefix[m], product_prefix[c]));
+        // b values below x: terms (x - b_j) * (i - j).
+        gap_total = wrap::add(gap_total, wrap::mul(ix, int64_t{c}));
+        gap_total = wrap::sub(gap_total, wrap::mul(x, position_prefix[c]));
+        gap_total = wrap::sub(gap_total, wrap::mul(i, value_prefix[c]));
+        gap_total = wrap::add(gap_total, product_prefix[c]);
+    }
+    std::printf("%lld\n", static_cast<long long>(gap_total));
+    return 0;
+}

@@ -1,0 +1,53 @@
+// side_sum_full_scan: for each 1-based query position writes the smaller of
+// the sum before it and the sum after it, then raises the value there by one.
+// Makes one pass over the whole sequence per query, summing the entries before
+// and after the position into fresh 64-bit sums. Values are 32-bit and a raise
+// wraps in 32 bits; the scan then sees the wrapped value, where
+// `side_sum_half_scan` may derive a side from its 64-bit running total.
+// Cost: O(n) per query; one array of n values, allocated once.
+#include <cstdint>
+#include <cstdio>
+#include <iostream>
+#include <new>
+#include <vector>
+
+#include "program_support.h"
+
+static const char* const PROGRAM = "side_sum_full_scan";
+
+// One "%d" number; a number outside the 32-bit range is refused.
+static int32_t read_int() {
+    long long v;
+    require_input(std::scanf("%lld", &v) == 1, PROGRAM);
+    if (v < INT32_MIN || v > INT32_MAX) input_error(PROGRAM, "a number lies outside the signed 32-bit range");
+    return static_cast<int32_t>(v);
+}
+
+int main() {
+    int32_t n = read_int();
+    if (n < 0) input_error(PROGRAM, "the value count is negative");
+    std::vector<int32_t> value_list;
+    try {
+        value_list.assign(n, 0);
+    } catch (const std::bad_alloc&) {
+        input_error(PROGRAM, "not enough memory for the values");
+    }
+    for (auto& v : value_list) v = read_int();
+
+    int32_t m = read_int();
+    for (int32_t i = 0; i < m; ++i) {
+        int32_t q = read_int();
+        if (q < 1 || q > n) input_error(PROGRAM, "a query position lies outside 1..n");
+        int32_t p = q - 1;
+        int64_t left_sum = 0, right_sum = 0;
+        for (int32_t j = 0; j < n; ++j) {
+            if (j < p)
+                left_sum += value_list[j];
+            else if (j > p)
+                right_sum += value_list[j];
+        }
+        std::cout << (left_sum < right_sum ? left_sum : right_sum) << " ";
+        value_list[p] = wrap::add(value_list[p], int32_t{1});
+    }
+    return 0;
+}
