@@ -23,6 +23,14 @@ using countdown::Outcome;
 using countdown::Position;
 using countdown::Rule;
 
+#if defined(__SANITIZE_ADDRESS__)
+#define COUNTDOWN_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define COUNTDOWN_ASAN 1
+#endif
+#endif
+
 namespace {
 
 const char* const ALL[] = {"countdown_pass_counter", "countdown_hold_one", "countdown_plain", "countdown_echo"};
@@ -209,7 +217,7 @@ TEST(CountdownPassCounter, RefusesWhatLeavesItsTable) {
 }
 
 TEST(CountdownPassCounter, RefusesATableBeyondMemory) {
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef COUNTDOWN_ASAN
     GTEST_SKIP() << "the sanitizer's allocator ends the run instead of failing the allocation";
 #endif
     // 2^31 rows need 48 GiB for their headers alone; the allocation fails
@@ -341,8 +349,11 @@ void play_seeded_games(uint32_t master_seed, int games, int32_t max_n, int32_t m
     }
 }
 
-TEST(CountdownGames, PlayersAgainstSeededInteractor) { play_seeded_games(6101, 150, 14, 6, 8); }
+TEST(CountdownGames, PlayersAgainstSeededInteractor) { play_seeded_games(6101, 40, 14, 6, 8); }
 
-TEST(CountdownGamesSlow, PlayersAgainstSeededInteractorOnLargerGames) { play_seeded_games(6102, 400, 60, 12, 12); }
+TEST(CountdownGamesSlow, PlayersAgainstSeededInteractorOnManyGames) {
+    play_seeded_games(6103, 300, 14, 6, 8);
+    play_seeded_games(6102, 400, 60, 12, 12);
+}
 
 }  // namespace
