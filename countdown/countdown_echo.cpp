@@ -7,7 +7,8 @@
 // (the interactor passed) it writes that move again without searching, so it
 // passes back as often as the interactor passes.
 // Cost: O(n * min(k, n)) to build `winning` (n + 1 entries of 32 bits, n >= -1),
-// at most k reads per turn.
+// at most k reads per turn. Replies that are not 32-bit numbers, and replies
+// above n where a search follows, are refused.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>

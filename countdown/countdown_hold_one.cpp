@@ -7,7 +7,8 @@
 // writes 1 on every later turn without searching, so it passes back at 1;
 // after a pass of the interactor at any other value it concedes.
 // Cost: O(n * min(k, n)) to build `winning` (n + 1 entries of 32 bits, n >= -1),
-// at most k reads per turn.
+// at most k reads per turn. Replies that are not 32-bit numbers, and replies
+// above n where a search follows, are refused.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>

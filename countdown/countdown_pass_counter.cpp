@@ -9,7 +9,8 @@
 // it answers every pass and wins every game it does not concede.
 // Carries the shared helpers (unused; their engine is seeded at start-up).
 // Cost: O(n * min(k, n) + n * m) to build the table, (n + 1) x (m - 1) entries
-// of 32 bits; one lookup per turn.
+// of 32 bits (n >= 0, m >= 2); one lookup per turn. Replies outside 0..n and
+// passes with no pass left are refused, as they would leave the table.
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>

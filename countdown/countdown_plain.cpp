@@ -6,7 +6,8 @@
 // reach; where there is none it concedes. Unlike its siblings it keeps no
 // memory of its own move, so after any pass of the interactor it concedes.
 // Cost: O(n * min(k, n)) to build `winning` (n + 1 entries of 32 bits, n >= -1),
-// at most k reads per turn.
+// at most k reads per turn. Replies that are not 32-bit numbers, and replies
+// above n where a search follows, are refused.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
