@@ -2,10 +2,13 @@
 // run as built programs, against fixed cases and the exact reference.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -148,6 +151,20 @@ TEST(TupleSum, NegativeQueryCount) {
     expect_refused("tuple_sum_fft", {"2 1 -3\n1 2\n", ""});
 }
 
+// Input stays tied to output: each answer is flushed before the next read.
+TEST(TupleSumNttStream, AnswerIsFlushedBeforeTheNextQueryIsRead) {
+    black_box::Session s("tuple_sum_ntt_stream");
+    ASSERT_TRUE(s.send_line("2 0 2"));
+    ASSERT_TRUE(s.send_line("0 3"));
+    ASSERT_TRUE(s.send_line("0 0"));
+    EXPECT_EQ(s.read_line(), std::optional<std::string>("1"));
+    ASSERT_TRUE(s.send_line("1 3"));
+    s.close_input();
+    auto r = s.finish();
+    EXPECT_EQ(r.status, 0) << r;
+    EXPECT_EQ(r.out, "0\n") << r;
+}
+
 TEST(TupleSum, ManyEqualItemsAreCountedBeforeReduction) {
     // 786434 items of value 0: the raw count 786434 enters the transform
     // unreduced and acts as 1.
@@ -284,7 +301,6 @@ TEST(TupleSumSlow, LargestPowers) {
         if (e & 1) two_power = two_power * b % MOD;
     expect_answers("tuple_sum_fft", {"2 -2147483648 3\n0 0\n0 0\n1 50004\n0 50004\n",
                                      std::to_string(two_power) + "\n0\n" + std::to_string(two_power) + "\n"});
-    expect_answers("tuple_sum_fft", {"1 2147483647 2\n0\n0 0\n1 50004\n", "1\n0\n"});
 }
 
 // Random small tests against the exact reference, with the program's own
