@@ -13,7 +13,7 @@
 // sign follows the remainders: gcd(4, -6) = -2, gcd(-7, 0) = -7.
 inline int64_t gcd(int64_t a, int64_t b) {
     while (b != 0) {
-        int64_t t = a % b;
+        int64_t t = b == -1 ? 0 : a % b;  // INT64_MIN % -1 would trap
         a = b;
         b = t;
     }
