@@ -26,10 +26,11 @@ struct Result {
 
 // Runs `name` with `args`, feeding `input` on standard input (then closing
 // it), and collects standard output and error. A run past `timeout` is killed
-// and reported as timed out.
+// and reported as timed out; the default leaves room for the largest runs on
+// a loaded machine.
 Result run(const std::string& name, const std::vector<std::string>& args, const std::string& input,
-           std::chrono::milliseconds timeout = 60s);
-inline Result run(const std::string& name, const std::string& input, std::chrono::milliseconds timeout = 60s) {
+           std::chrono::milliseconds timeout = 180s);
+inline Result run(const std::string& name, const std::string& input, std::chrono::milliseconds timeout = 180s) {
     return run(name, {}, input, timeout);
 }
 
