@@ -297,6 +297,17 @@ TEST(ShiftedPermLinear, LargestTable) {
     std::vector<int> place(n + 1);
     for (int i = 0; i < n; ++i) place[p[i]] = i;
     for (int i = 0; i < n; ++i) ASSERT_LE(std::abs(place[r[i]] - i), 2) << "value " << r[i] << " at place " << i;
+    // The variants' last step reads the extra place after the values too.
+    std::vector<int> values(p);
+    std::sort(values.begin(), values.end());
+    for (const char* program : {ROTATE_RESET, SWAP_UNCOUNTED}) {
+        auto v = run(program, input);
+        ASSERT_EQ(v.status, 0) << program << v;
+        ASSERT_EQ(v.out.back(), '\n') << program;
+        auto got = parse(v.out);
+        std::sort(got.begin(), got.end());
+        EXPECT_EQ(got, values) << program;
+    }
 }
 
 }  // namespace
