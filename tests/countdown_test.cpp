@@ -155,6 +155,9 @@ TEST(CountdownWinTable, ScriptedDialogues) {
         {{"2 1 4", {"1", "1", "1", "1"}, {"7", "-3", "0", "I"}},
          {"2 1 4", {"1", GIVE_UP}, {"0"}},
          {"2 1 4", {"1", GIVE_UP}, {"0"}}},
+        // Only its own move to 1 makes hold_one hold: a reply of 1 that is no
+        // pass leaves it searching from 1, where it concedes like the others.
+        {{"5 2 4", {"4", GIVE_UP}, {"1"}}, {"5 2 4", {"4", GIVE_UP}, {"1"}}, {"5 2 4", {"4", GIVE_UP}, {"1"}}},
     };
     for (const auto& c : cases) {
         expect_dialogue("countdown_hold_one", c.hold_one);
