@@ -160,14 +160,17 @@ TEST(TupleSumNaiveSlow, EdgeCases) {
 
 // 10000 items of each value 0..49 and k = 4: sums of the second square pass
 // 2^63 - 1 and wrap, leaving negative coefficients (the first at total 41);
-// the exact count 500000^4 would give 142046951.
+// the exact count 500000^4 would give 142046951. The prefix sums then reach
+// 992387559 at total 31 and -974658841 at total 56, so for the range [57, 31]
+// the difference plus 998244353 passes 2^31 - 1 and wraps in 32 bits: the
+// answer is -331432190 where 64-bit arithmetic would give 968802047.
 TEST(TupleSumNaiveSlow, WrappingSumsGiveNegativeCoefficients) {
-    std::string input = "500000 4 2\n";
+    std::string input = "500000 4 3\n";
     for (int i = 0; i < 500000; ++i) input += std::to_string(i % 50) + " ";
-    input += "\n0 50099\n1 41\n";
+    input += "\n0 50099\n1 41\n57 31\n";
     auto r = run("tuple_sum_naive", input);
     EXPECT_EQ(r.status, 0) << r;
-    EXPECT_EQ(r.out, "303120324\n-194276922\n");
+    EXPECT_EQ(r.out, "303120324\n-194276922\n-331432190\n");
 }
 
 TEST(TupleSumNaiveSlow, MatchesReferenceOnRandomSmallTests) {
