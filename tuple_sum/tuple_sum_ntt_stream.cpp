@@ -1,11 +1,12 @@
 // tuple_sum_ntt_stream: counts ordered k-tuples of items whose value total
 // lies in [l, r], modulo 786433, for totals up to 50004.
 // Raises the item-count polynomial to the k-th power by binary powering, each
-// product a cyclic convolution by the shared length-2^17 transform. Unlike
-// tuple_sum_ntt it keeps 50005 coefficients in Poly records that are moved,
-// never copied, squares even on the last pass, reads and writes through the
-// standard streams (synchronisation off, input still tied to output) and
-// carries the shared helpers, which it never calls.
+// product a cyclic convolution by the shared length-2^17 transform, squaring
+// on every pass, the last included. Unlike tuple_sum_ntt it keeps 50005
+// coefficients in Poly records that are moved, never copied, clears the
+// operand tails before every product, reads and writes through the standard
+// streams (synchronisation off, input still tied to output) and carries the
+// shared helpers, which it never calls.
 // Cost: at most 31 passes of at most two products of three transforms each;
 // static operand tables of 2^17 entries. Item values 0..50004, k >= 0,
 // queries 0 <= l <= 50005 and -1 <= r <= 50004.
