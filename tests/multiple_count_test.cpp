@@ -231,6 +231,9 @@ TEST(MultipleCountEventsSlow, WrappedKeyAndTheLongestSpan) {
         // 1073741825 falls due at day 1073741825 and its next key wraps to a
         // positive value, so 1073741826 is not counted the day after.
         {p, "2 1073741826 1073741826\n1073741825 1073741826\n", "1\n"},
+        // Both values fall due on day 1073741826; among equal keys the larger
+        // value is on top, so it is taken first, wraps and hides the other.
+        {p, "2 1073741826 1073741826\n536870913 1073741826\n", "2\n"},
         // The span 2147483647 ends; a key of -2147483648 is never due.
         {p, "2 2147483647 2147483647\n1073741824 2147483647\n", "2\n"},
         {p, "1 2147483647 2147483647\n2147483647\n", "1\n"},
