@@ -1,6 +1,7 @@
 // Weighted gap sum: the six programs run as built programs, on fixed cases,
 // on generated side-sum tests and against a reference on random sequences.
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <random>
@@ -185,6 +186,22 @@ TEST(GapSum, RefusesInputItCannotHold) {
             EXPECT_EQ(r.out, "") << program << "\n" << c.input << r;
             EXPECT_EQ(r.err.rfind(program + ": ", 0), 0u) << program << "\n" << c.input << r;
             EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line expected: " << r;
+        }
+    }
+}
+
+// A count does not size memory before its values are there: a huge count on
+// a short input is refused where the input ends, not after gigabytes have
+// been claimed and zero-filled (which takes many seconds, or ends in the
+// kernel's out-of-memory kill).
+TEST(GapSum, RefusesAHugeCountOnAShortInputAtOnce) {
+    for (const std::string input : {"2147483647\n1 2 3\n", "1\n5\n2147483647\n1 2\n"}) {
+        for (const char* program : ALL) {
+            auto r = run(program, input, std::chrono::seconds(5));
+            EXPECT_FALSE(r.timed_out) << program << "\n" << input << r;
+            EXPECT_EQ(r.status, 2) << program << "\n" << input << r;
+            EXPECT_EQ(r.out, "") << program << "\n" << input << r;
+            EXPECT_EQ(r.err.rfind(std::string(program) + ": ", 0), 0u) << program << "\n" << input << r;
         }
     }
 }
