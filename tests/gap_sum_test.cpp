@@ -38,9 +38,10 @@ Expected all_but(const Outcome& common, const Expected& except = {}) {
     return e;
 }
 
-void check(const std::string& input, const Expected& expected) {
+void check(const std::string& input, const Expected& expected,
+           std::chrono::milliseconds timeout = std::chrono::seconds(60)) {
     for (const auto& [program, want] : expected) {
-        auto r = run(program, input);
+        auto r = run(program, input, timeout);
         std::string shown = input.size() > 200 ? input.substr(0, 200) + "..." : input;
         EXPECT_EQ(r.status, want.status) << program << "\n" << shown << r;
         EXPECT_EQ(r.out, want.out) << program << "\n" << shown << r;
@@ -142,9 +143,12 @@ TEST(GapSum, RankPrefixWrapsFrom65537) {
     check(test_of({70000}, b), all_but({"-56498716835840\n"}));
 }
 
+// 4.3e9 pairs take the guarded loop some 17 s alone, several times that when
+// the test run shares the machine: the timeout only catches a hang.
 TEST(GapSumSlow, PairwiseOnLargeCounts) {
     check(test_of(std::vector<int64_t>(131073, INT32_MAX), std::vector<int64_t>(32768, INT32_MAX - 1)),
-          {{"gap_sum_brute_guarded", {"211109990645760\n"}}, {"gap_sum_brute", {"211109990645760\n"}}});
+          {{"gap_sum_brute_guarded", {"211109990645760\n"}}, {"gap_sum_brute", {"211109990645760\n"}}},
+          std::chrono::minutes(5));
 }
 
 // The two-sorted tables at their size: the prefix programs agree with it.
