@@ -38,9 +38,9 @@ int main() {
 
     int32_t m = read_int();
     for (int32_t i = 0; i < m; ++i) {
-        int32_t q = read_int();
-        if (q < 1 || q > n) input_error(PROGRAM, "a query position lies outside 1..n");
-        int32_t p = q - 1;
+        int32_t query_position = read_int();
+        if (query_position < 1 || query_position > n) input_error(PROGRAM, "a query position lies outside 1..n");
+        int32_t p = query_position - 1;
         int64_t left_sum = 0, right_sum = 0;
         for (int32_t j = 0; j < n; ++j) {
             if (j < p)
