@@ -23,15 +23,19 @@ static int32_t read_int() {
     return static_cast<int32_t>(v);
 }
 
-// A zero-filled array of `count` entries; a negative count or one too large
-// for memory is refused.
-static std::vector<int32_t> zeros(int32_t count) {
+// Reads `count` values into an array that grows as they arrive: the count
+// alone never sizes memory, so a huge count on a short input is refused where
+// the input ends, not after gigabytes have been zero-filled. A negative count,
+// or more values than memory holds, is refused.
+static std::vector<int32_t> read_values(int32_t count) {
     if (count < 0) input_error(PROGRAM, "a count is negative");
+    std::vector<int32_t> values;
     try {
-        return std::vector<int32_t>(static_cast<size_t>(count));
+        for (int32_t i = 0; i < count; ++i) values.push_back(read_int());
     } catch (const std::bad_alloc&) {
         input_error(PROGRAM, "not enough memory for the counts");
     }
+    return values;
 }
 
 // True when x + y leaves the signed 64-bit range. Carried alongside the loop
@@ -42,11 +46,9 @@ static std::vector<int32_t> zeros(int32_t count) {
 
 int main() {
     int32_t n = read_int();
-    std::vector<int32_t> a = zeros(n);
-    for (auto& x : a) x = read_int();
+    std::vector<int32_t> a = read_values(n);
     int32_t m = read_int();
-    std::vector<int32_t> b = zeros(m);
-    for (auto& y : b) y = read_int();
+    std::vector<int32_t> b = read_values(m);
 
     int64_t gap_total = 0;
     for (int64_t i = 0; i < n; ++i) {

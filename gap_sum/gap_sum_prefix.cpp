@@ -26,6 +26,23 @@ static int32_t read_int() {
     return static_cast<int32_t>(v);
 }
 
+// Reads `count` entries, each made by `next(index)`, into an array that grows
+// as they arrive: the count alone never sizes memory, so a huge count on a
+// short input is refused where the input ends, not after gigabytes have been
+// zero-filled. A negative count, or more entries than memory holds, is
+// refused.
+template <class T, class Next>
+static std::vector<T> read_entries(int32_t count, Next next) {
+    if (count < 0) input_error(PROGRAM, "a count is negative");
+    std::vector<T> entries;
+    try {
+        for (int32_t i = 0; i < count; ++i) entries.push_back(next(i));
+    } catch (const std::bad_alloc&) {
+        input_error(PROGRAM, "not enough memory for the counts");
+    }
+    return entries;
+}
+
 // A zero-filled array of `count` entries; a negative count or one too large
 // for memory is refused.
 template <class T>
@@ -40,12 +57,10 @@ static std::vector<T> zeros(int64_t count) {
 
 int main() {
     int32_t n = read_int();
-    std::vector<int32_t> a = zeros<int32_t>(n);
-    for (auto& x : a) x = read_int();
+    std::vector<int32_t> a = read_entries<int32_t>(n, [](int32_t) { return read_int(); });
 
     int32_t m = read_int();
-    std::vector<ValuePos> by_value = zeros<ValuePos>(m);
-    for (int32_t j = 0; j < m; ++j) by_value[j] = {read_int(), j};
+    std::vector<ValuePos> by_value = read_entries<ValuePos>(m, [](int32_t j) { return ValuePos{read_int(), j}; });
     std::sort(by_value.begin(), by_value.end());
 
     std::vector<int64_t> value_prefix = zeros<int64_t>(int64_t{m} + 1);

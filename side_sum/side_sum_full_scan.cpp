@@ -4,7 +4,7 @@
 // and after the position into fresh 64-bit sums. Values are 32-bit and a raise
 // wraps in 32 bits; the scan then sees the wrapped value, where
 // `side_sum_half_scan` may derive a side from its 64-bit running total.
-// Cost: O(n) per query; one array of n values, allocated once.
+// Cost: O(n) per query; one array of n values, grown as they are read.
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
@@ -26,19 +26,21 @@ static int32_t read_int() {
 int main() {
     int32_t n = read_int();
     if (n < 0) input_error(PROGRAM, "the value count is negative");
+    // The array grows as the values arrive instead of taking its size from n
+    // up front: a huge n on a short input then ends where the input does,
+    // not after gigabytes have been zero-filled.
     std::vector<int32_t> value_list;
     try {
-        value_list.assign(n, 0);
+        for (int32_t i = 0; i < n; ++i) value_list.push_back(read_int());
     } catch (const std::bad_alloc&) {
         input_error(PROGRAM, "not enough memory for the values");
     }
-    for (auto& v : value_list) v = read_int();
 
     int32_t m = read_int();
     for (int32_t i = 0; i < m; ++i) {
-        int32_t q = read_int();
-        if (q < 1 || q > n) input_error(PROGRAM, "a query position lies outside 1..n");
-        int32_t p = q - 1;
+        int32_t query_position = read_int();
+        if (query_position < 1 || query_position > n) input_error(PROGRAM, "a query position lies outside 1..n");
+        int32_t p = query_position - 1;
         int64_t left_sum = 0, right_sum = 0;
         for (int32_t j = 0; j < n; ++j) {
             if (j < p)

@@ -1,7 +1,8 @@
 // side_sum_half_scan: for each 1-based query position writes the smaller of
 // the sum before it and the sum after it, then raises the value there by one.
-// Scans only the side toward the nearer end (left when p < n / 2, p = q - 1)
-// and derives the other side from `running_total`, a 64-bit sum of all values.
+// Scans only the side toward the nearer end (left when p < n / 2, with
+// p = query_position - 1) and derives the other side from `running_total`, a
+// 64-bit sum of all values.
 // Values are 32-bit and a raise wraps in 32 bits, while `running_total` keeps
 // counting in 64 bits, so past 2147483647 the derived side can differ from
 // `side_sum_full_scan`, which always scans the wrapped value.
@@ -36,9 +37,9 @@ int main() {
 
     int32_t m = read_int();
     for (int32_t i = 0; i < m; ++i) {
-        int32_t q = read_int();
-        if (q < 1 || q > n) input_error(PROGRAM, "a query position lies outside 1..n");
-        int32_t p = q - 1;
+        int32_t query_position = read_int();
+        if (query_position < 1 || query_position > n) input_error(PROGRAM, "a query position lies outside 1..n");
+        int32_t p = query_position - 1;
         int64_t left_sum = 0, right_sum = 0;
         if (p < n / 2) {
             for (int32_t j = 0; j < p; ++j) left_sum += value_table[j];

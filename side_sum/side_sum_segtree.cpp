@@ -3,9 +3,9 @@
 // Values are 64-bit and kept in a segment tree of sums (node 0 covers [0, n),
 // children 2i + 1 and 2i + 2); sums wrap in 64 bits. Unlike the scanning
 // siblings, a raised value keeps growing in 64 bits.
-// Positions outside 1..n are served within the tables: k <= 0 sees everything
-// on the right, k > n everything on the left, and the walk raises the nearest
-// end; -2147483648 makes k - 1 wrap to 2147483647.
+// Positions k outside 1..n are served within the tables: k <= 0 sees
+// everything on the right, k > n everything on the left, and the walk raises
+// the nearest end; -2147483648 makes k - 1 wrap to 2147483647.
 // Cost: O(n) to build, O(log n) per query; tables for n <= 100010.
 #include <cstdint>
 #include <iostream>
@@ -69,10 +69,10 @@ int main() {
     int32_t m;
     require_input(static_cast<bool>(std::cin >> m), PROGRAM);
     for (int32_t i = 0; i < m; ++i) {
-        int32_t k;
-        require_input(static_cast<bool>(std::cin >> k), PROGRAM);
-        int32_t before = wrap::sub(k, int32_t{1});
-        int64_t right_sum = range_sum(0, 0, n, k, n);
+        int32_t query_position;
+        require_input(static_cast<bool>(std::cin >> query_position), PROGRAM);
+        int32_t before = wrap::sub(query_position, int32_t{1});
+        int64_t right_sum = range_sum(0, 0, n, query_position, n);
         int64_t left_sum = range_sum(0, 0, n, 0, before);
         std::cout << (left_sum < right_sum ? left_sum : right_sum) << " ";
         add_one(0, 0, n, before);

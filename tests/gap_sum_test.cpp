@@ -1,6 +1,7 @@
 // Weighted gap sum: the six programs run as built programs, on fixed cases,
 // on generated side-sum tests and against a reference on random sequences.
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <random>
@@ -37,9 +38,10 @@ Expected all_but(const Outcome& common, const Expected& except = {}) {
     return e;
 }
 
-void check(const std::string& input, const Expected& expected) {
+void check(const std::string& input, const Expected& expected,
+           std::chrono::milliseconds timeout = std::chrono::seconds(60)) {
     for (const auto& [program, want] : expected) {
-        auto r = run(program, input);
+        auto r = run(program, input, timeout);
         std::string shown = input.size() > 200 ? input.substr(0, 200) + "..." : input;
         EXPECT_EQ(r.status, want.status) << program << "\n" << shown << r;
         EXPECT_EQ(r.out, want.out) << program << "\n" << shown << r;
@@ -141,9 +143,12 @@ TEST(GapSum, RankPrefixWrapsFrom65537) {
     check(test_of({70000}, b), all_but({"-56498716835840\n"}));
 }
 
+// 4.3e9 pairs take the guarded loop some 17 s alone, several times that when
+// the test run shares the machine: the timeout only catches a hang.
 TEST(GapSumSlow, PairwiseOnLargeCounts) {
     check(test_of(std::vector<int64_t>(131073, INT32_MAX), std::vector<int64_t>(32768, INT32_MAX - 1)),
-          {{"gap_sum_brute_guarded", {"211109990645760\n"}}, {"gap_sum_brute", {"211109990645760\n"}}});
+          {{"gap_sum_brute_guarded", {"211109990645760\n"}}, {"gap_sum_brute", {"211109990645760\n"}}},
+          std::chrono::minutes(5));
 }
 
 // The two-sorted tables at their size: the prefix programs agree with it.
@@ -185,6 +190,22 @@ TEST(GapSum, RefusesInputItCannotHold) {
             EXPECT_EQ(r.out, "") << program << "\n" << c.input << r;
             EXPECT_EQ(r.err.rfind(program + ": ", 0), 0u) << program << "\n" << c.input << r;
             EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line expected: " << r;
+        }
+    }
+}
+
+// A count does not size memory before its values are there: a huge count on
+// a short input is refused where the input ends, not after gigabytes have
+// been claimed and zero-filled (which takes many seconds, or ends in the
+// kernel's out-of-memory kill).
+TEST(GapSum, RefusesAHugeCountOnAShortInputAtOnce) {
+    for (const std::string input : {"2147483647\n1 2 3\n", "1\n5\n2147483647\n1 2\n"}) {
+        for (const char* program : ALL) {
+            auto r = run(program, input, std::chrono::seconds(5));
+            EXPECT_FALSE(r.timed_out) << program << "\n" << input << r;
+            EXPECT_EQ(r.status, 2) << program << "\n" << input << r;
+            EXPECT_EQ(r.out, "") << program << "\n" << input << r;
+            EXPECT_EQ(r.err.rfind(std::string(program) + ": ", 0), 0u) << program << "\n" << input << r;
         }
     }
 }

@@ -1,6 +1,7 @@
 // Side-sum problem: the test generator and the side-sum programs, run as
 // built programs.
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <random>
 #include <sstream>
@@ -239,6 +240,19 @@ TEST(SideSumScans, RefusesInputItCannotHold) {
             EXPECT_EQ(r.err.rfind(std::string(program) + ": ", 0), 0u) << program << "\n" << c.input << r;
             EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line expected: " << r;
         }
+    }
+}
+
+// The full scan's array does not take its size from n before the values
+// are there: a huge n on a short input is refused where the input ends, not
+// after gigabytes have been claimed and zero-filled.
+TEST(SideSumScans, RefusesAHugeCountOnAShortInputAtOnce) {
+    for (const char* program : SCANS) {
+        auto r = run(program, "2147483647\n1 2 3\n", std::chrono::seconds(5));
+        EXPECT_FALSE(r.timed_out) << program << "\n" << r;
+        EXPECT_EQ(r.status, 2) << program << "\n" << r;
+        EXPECT_EQ(r.out, "") << program << "\n" << r;
+        EXPECT_EQ(r.err.rfind(std::string(program) + ": ", 0), 0u) << program << "\n" << r;
     }
 }
 
