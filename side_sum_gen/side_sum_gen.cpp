@@ -29,7 +29,12 @@ static int32_t to_int(const char* arg) {
     }
     int64_t value = negative ? -magnitude : magnitude;
     if (value < INT32_MIN || value > INT32_MAX) {
-        input_error(PROGRAM, ("argument out of the 32-bit range: " + std::string(arg)).c_str());
+        // The message quotes the argument on one line: control characters
+        // (a newline, say) are shown as '?'.
+        std::string shown(arg);
+        for (char& c : shown)
+            if (std::iscntrl(static_cast<unsigned char>(c))) c = '?';
+        input_error(PROGRAM, ("argument out of the 32-bit range: " + shown).c_str());
     }
     return static_cast<int32_t>(value);
 }

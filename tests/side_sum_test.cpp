@@ -61,6 +61,7 @@ TEST(SideSumGen, RefusesMissingAndOutOfRangeArguments) {
         {"2147483648", "1", "1"},
         {"1", "-2147483649", "1"},
         {"1", "1", "99999999999999999999"},
+        {"1", "1", "99999999999\nsecond line"},
     };
     for (const auto& args : cases) {
         auto r = run("side_sum_gen", args, "");
