@@ -39,6 +39,22 @@ static int32_t to_int(const char* arg) {
     return static_cast<int32_t>(value);
 }
 
+// Query position i of the period-6 cycle around the middle h + 1:
+// h + 1, h - 1, h, h + 1, h + 3, h + 2.
+static int32_t middle_offset_cycle(int32_t i, int32_t h) {
+    if (i % 3 == 0) return h + 1;
+    switch (i % 6) {
+        case 1:
+            return h - 1;
+        case 2:
+            return h;
+        case 4:
+            return h + 3;
+        default:
+            return h + 2;  // i % 6 == 5
+    }
+}
+
 int main(int argc, char* argv[]) {
     registerGen(argc, argv, 1);
     if (argc < 4) input_error(PROGRAM, "usage: side_sum_gen <n> <m> <fill_value>");
@@ -57,21 +73,8 @@ int main(int argc, char* argv[]) {
 
     int32_t h = n / 2;
     for (int32_t i = 0; i < m; ++i) {
-        if (i == 0) {
-            std::cout << h + 1;
-            continue;
-        }
-        std::cout << " ";
-        if (i % 3 == 0)
-            std::cout << h + 1;
-        else if (i % 6 == 1)
-            std::cout << h - 1;
-        else if (i % 6 == 2)
-            std::cout << h;
-        else if (i % 6 == 4)
-            std::cout << h + 3;
-        else if (i % 6 == 5)
-            std::cout << h + 2;
+        if (i > 0) std::cout << " ";
+        std::cout << middle_offset_cycle(i, h);
     }
     std::cout << "\n";
     return 0;
