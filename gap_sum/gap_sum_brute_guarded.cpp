@@ -5,38 +5,15 @@
 // difference beyond that range wraps and |-2^31| stays -2^31. Its partial
 // totals are not those of `gap_sum_guarded`, so the two give up on different
 // inputs. `gap_sum_brute` is the same loop without the check.
+// Reads a and b as gap_sum_input.h does for every scanf program here.
 // Cost: n * m pair visits, O(n + m) memory.
 #include <cstdint>
 #include <cstdio>
-#include <new>
 #include <vector>
 
-#include "program_support.h"
+#include "gap_sum_input.h"
 
 static const char* const PROGRAM = "gap_sum_brute_guarded";
-
-// One "%d" number; a number outside the 32-bit range is refused.
-static int32_t read_int() {
-    long long v;
-    require_input(std::scanf("%lld", &v) == 1, PROGRAM);
-    if (v < INT32_MIN || v > INT32_MAX) input_error(PROGRAM, "a number lies outside the signed 32-bit range");
-    return static_cast<int32_t>(v);
-}
-
-// Reads `count` values into an array that grows as they arrive: the count
-// alone never sizes memory, so a huge count on a short input is refused where
-// the input ends, not after gigabytes have been zero-filled. A negative count,
-// or more values than memory holds, is refused.
-static std::vector<int32_t> read_values(int32_t count) {
-    if (count < 0) input_error(PROGRAM, "a count is negative");
-    std::vector<int32_t> values;
-    try {
-        for (int32_t i = 0; i < count; ++i) values.push_back(read_int());
-    } catch (const std::bad_alloc&) {
-        input_error(PROGRAM, "not enough memory for the counts");
-    }
-    return values;
-}
 
 // True when x + y leaves the signed 64-bit range. Carried alongside the loop
 // in main, which makes the same test itself.
@@ -45,10 +22,10 @@ static std::vector<int32_t> read_values(int32_t count) {
 }
 
 int main() {
-    int32_t n = read_int();
-    std::vector<int32_t> a = read_values(n);
-    int32_t m = read_int();
-    std::vector<int32_t> b = read_values(m);
+    int32_t n = read_int(PROGRAM);
+    std::vector<int32_t> a = read_values(n, PROGRAM);
+    int32_t m = read_int(PROGRAM);
+    std::vector<int32_t> b = read_values(m, PROGRAM);
 
     int64_t gap_total = 0;
     for (int64_t i = 0; i < n; ++i) {

@@ -2,62 +2,21 @@
 // counted from 0, as a signed 64-bit integer; exit status 1 and no output as
 // soon as an update of the running total would leave the 64-bit range.
 // Sorts b once as (value, place) pairs with value, place and value * place
-// prefix sums; each a_i splits the sorted b at its lower bound and takes eight
-// updates from the prefix entries. Only those eight additions into
-// `gap_total` are checked (products and prefix differences wrap), so a partial
-// total can give up on an input whose final sum fits. `gap_sum_prefix` is the
-// same program with every update left to wrap.
+// prefix sums, as gap_sum_input.h reads and builds them; each a_i splits the
+// sorted b at its lower bound and takes eight updates from the prefix
+// entries. Only those eight additions into `gap_total` are checked (products
+// and prefix differences wrap), so a partial total can give up on an input
+// whose final sum fits. `gap_sum_prefix` is the same program with every
+// update left to wrap.
 // Cost: O((n + m) log m) time, O(n + m) memory.
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
-#include <utility>
 #include <vector>
 
-#include "program_support.h"
+#include "gap_sum_input.h"
 
 static const char* const PROGRAM = "gap_sum_guarded";
-
-using ValuePos = std::pair<int32_t, int32_t>;
-
-// One "%d" number; a number outside the 32-bit range is refused.
-static int32_t read_int() {
-    long long v;
-    require_input(std::scanf("%lld", &v) == 1, PROGRAM);
-    if (v < INT32_MIN || v > INT32_MAX) input_error(PROGRAM, "a number lies outside the signed 32-bit range");
-    return static_cast<int32_t>(v);
-}
-
-// Reads `count` entries, each made by `next(index)`, into an array that grows
-// as they arrive: the count alone never sizes memory, so a huge count on a
-// short input is refused where the input ends, not after gigabytes have been
-// zero-filled. A negative count, or more entries than memory holds, is
-// refused.
-template <class T, class Next>
-static std::vector<T> read_entries(int32_t count, Next next) {
-    if (count < 0) input_error(PROGRAM, "a count is negative");
-    std::vector<T> entries;
-    try {
-        for (int32_t i = 0; i < count; ++i) entries.push_back(next(i));
-    } catch (const std::bad_alloc&) {
-        input_error(PROGRAM, "not enough memory for the counts");
-    }
-    return entries;
-}
-
-// A zero-filled array of `count` entries; a negative count or one too large
-// for memory is refused.
-template <class T>
-static std::vector<T> zeros(int64_t count) {
-    if (count < 0) input_error(PROGRAM, "a count is negative");
-    try {
-        return std::vector<T>(static_cast<size_t>(count));
-    } catch (const std::bad_alloc&) {
-        input_error(PROGRAM, "not enough memory for the counts");
-    }
-}
 
 // True when x + y leaves the signed 64-bit range. Carried alongside the
 // checks below, which make the same test themselves.
@@ -77,29 +36,18 @@ static void checked_sub(int64_t& gap_total, int64_t v) {
 }
 
 int main() {
-    int32_t n = read_int();
-    std::vector<int32_t> a = read_entries<int32_t>(n, [](int32_t) { return read_int(); });
+    int32_t n = read_int(PROGRAM);
+    std::vector<int32_t> a = read_values(n, PROGRAM);
 
-    int32_t m = read_int();
-    std::vector<ValuePos> by_value = read_entries<ValuePos>(m, [](int32_t j) { return ValuePos{read_int(), j}; });
-    std::sort(by_value.begin(), by_value.end());
-
-    std::vector<int64_t> value_prefix = zeros<int64_t>(int64_t{m} + 1);
-    std::vector<int64_t> position_prefix = zeros<int64_t>(int64_t{m} + 1);
-    std::vector<int64_t> product_prefix = zeros<int64_t>(int64_t{m} + 1);
-    for (int32_t t = 0; t < m; ++t) {
-        int64_t v = by_value[t].first, p = by_value[t].second;
-        value_prefix[t + 1] = wrap::add(value_prefix[t], v);
-        position_prefix[t + 1] = wrap::add(position_prefix[t], p);
-        product_prefix[t + 1] = wrap::add(product_prefix[t], v * p);
-    }
+    int32_t m = read_int(PROGRAM);
+    std::vector<ValuePos> by_value = read_sorted_by_value(m, PROGRAM);
+    auto [value_prefix, position_prefix, product_prefix] = place_prefixes(by_value, PROGRAM);
 
     int64_t gap_total = 0;
     for (int64_t i = 0; i < n; ++i) {
         int64_t x = a[i];
         // c: the number of b values below x; equal values count as not below.
-        int32_t c = static_cast<int32_t>(std::lower_bound(by_value.begin(), by_value.end(), ValuePos{a[i], -1}) -
-                                         by_value.begin());
+        int32_t c = count_below(by_value, a[i]);
         int64_t ix = wrap::mul(i, x);
         // b values not below x: terms (b_j - x) * (i - j).
         checked_sub(gap_total, wrap::mul(ix, int64_t{m - c}));
