@@ -1,31 +1,18 @@
 // mirror_grid_column_middle: a partial mirror-grid count: the four-cell orbits
 // and the pairs of the middle column, but not the pairs of the middle row;
 // 0 for a matrix of at most one row.
-// Four-cell orbits as in mirror_grid_full (4 minus the longest run of equal
-// values in the sorted `orbit`); a pair (k, m/2), (n-1-k, m/2) of an odd m
-// costs 1 when unequal. For n of 2 or more the answer is the complete one
-// minus the unequal pairs of the middle row.
+// Four-cell orbits and middle-column pairs by the counts of grid.h, as in
+// mirror_grid_full (4 minus the longest run of equal values in the sorted
+// `orbit`); a pair (k, m/2), (n-1-k, m/2) of an odd m costs 1 when unequal.
+// For n of 2 or more the answer is the complete one minus the unequal pairs
+// of the middle row.
 // Cost: O(n m) time; the fixed 1001 x 1001 table `grid`.
-#include <algorithm>
 #include <cstdint>
 #include <iostream>
 
-#include "grid_input.h"
+#include "grid.h"
 
 static const char* const PROGRAM = "mirror_grid_column_middle";
-
-static int32_t orbit[4];
-
-// 4 minus the longest run of equal neighbours in the sorted `orbit`.
-static int32_t orbit_cost() {
-    std::sort(orbit, orbit + 4);
-    int32_t run = 1, longest = 1;
-    for (int k = 1; k < 4; ++k) {
-        run = orbit[k] == orbit[k - 1] ? run + 1 : 1;
-        longest = std::max(longest, run);
-    }
-    return 4 - longest;
-}
 
 int main() {
     std::ios::sync_with_stdio(false);
@@ -40,18 +27,8 @@ int main() {
         return 0;
     }
     int32_t total = 0;
-    for (int32_t i = 0; i < n - 1 - i; ++i)
-        for (int32_t j = 0; j < m - 1 - j; ++j) {
-            orbit[0] = grid[i][j];
-            orbit[1] = grid[n - 1 - i][j];
-            orbit[2] = grid[i][m - 1 - j];
-            orbit[3] = grid[n - 1 - i][m - 1 - j];
-            total += orbit_cost();
-        }
-    if (m % 2 == 1) {
-        int32_t c = m / 2;
-        for (int32_t k = 0; k < n - 1 - k; ++k) total += grid[k][c] != grid[n - 1 - k][c];
-    }
+    total += four_cell_orbits_cost(n, m);
+    total += middle_column_cost(n, m);
     std::cout << total << std::endl;
     return 0;
 }

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <iostream>
 
-#include "grid_input.h"
+#include "grid.h"
 
 static const char* const PROGRAM = "mirror_grid_column_pairs";
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <iostream>
 
-#include "grid_input.h"
+#include "grid.h"
 
 static const char* const PROGRAM = "mirror_grid_row_pairs";
 
