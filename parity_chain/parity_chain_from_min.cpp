@@ -5,29 +5,18 @@
 // truncates toward zero, so -1, 0 and 1 are three classes here: a negative odd
 // value is taken, and a positive odd value may follow it (the greedy siblings
 // never take it). An empty list gives the empty chain, 0.
+// The reading and the sort are in parity_chain.h.
 // Cost: O(n log n) for the sort, then one linear pass.
-#include <algorithm>
 #include <cstdint>
 #include <iostream>
 #include <vector>
 
-#include "program_support.h"
+#include "parity_chain.h"
 
 static const char* const PROGRAM = "parity_chain_from_min";
 
 int main() {
-    int32_t n;
-    require_input(static_cast<bool>(std::cin >> n), PROGRAM);
-    if (n < 0) input_error(PROGRAM, "the count must not be negative");
-    // Grown as the values arrive, so a count beyond the input allocates
-    // nothing for values that are not there.
-    std::vector<int32_t> vals;
-    for (int32_t i = 0; i < n; ++i) {
-        int32_t x;
-        require_input(static_cast<bool>(std::cin >> x), PROGRAM);
-        vals.push_back(x);
-    }
-    std::sort(vals.begin(), vals.end());
+    std::vector<int32_t> vals = read_sorted_values(PROGRAM);
 
     std::vector<int32_t> chain;
     if (!vals.empty()) chain.push_back(vals[0]);

@@ -1,68 +1,42 @@
 // shifted_perm_counters: rearranges a permutation of 1..n into the
 // lexicographically largest order in which every value ends at most two places
 // from its input place.
-// One left-to-right pass: at each place the values stay, the value swaps with
-// its right neighbour, or three values rotate so that the one two places on
-// comes first. move_count travels with the values and counts every place each
-// has moved; a value that has moved two places takes part in no further move.
+// One left-to-right pass (swap_rotate.h): at each place the values stay, the
+// value swaps with its right neighbour, or three values rotate so that the one
+// two places on comes first. move_count travels with the values and counts
+// every place each has moved (count_swap, count_rotation below); a value that
+// has moved two places takes part in no further move.
 // (shifted_perm_rotate_reset and shifted_perm_swap_uncounted each leave one
 // kind of move uncounted.)
 // Cost: linear time; static tables for n <= 100000.
 #include <cstdint>
 #include <iostream>
 
-#include "program_support.h"
+#include "swap_rotate.h"
 
 static const char* const PROGRAM = "shifted_perm_counters";
-constexpr int32_t MAX_N = 100000;
 
-// Place n is never read into and holds 0: it is the third value of the last
-// step, which it never outranks for a permutation of 1..n (non-positive values
-// let it be rotated into the output).
-static int32_t n;
-static int32_t perm[MAX_N + 1];
-static int32_t move_count[MAX_N + 1];  // how far the value at each place has moved
+// After a swap at place i: each counter travels with its value and counts the
+// one place it moved.
+static void count_swap(int32_t i, int32_t c0, int32_t c1) {
+    move_count[i] = c1 + 1;
+    move_count[i + 1] = c0 + 1;
+}
+
+// After a rotation at place i: the value now at i has moved two places, the
+// two that went one place right carry their counters one further.
+static void count_rotation(int32_t i, int32_t c0, int32_t c1) {
+    move_count[i] = 2;
+    move_count[i + 1] = c0 + 1;
+    move_count[i + 2] = c1 + 1;
+}
 
 int main() {
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
 
-    require_input(static_cast<bool>(std::cin >> n), PROGRAM);
-    if (n <= 0) {
-        std::cout << "\n";
-        return 0;
-    }
-    if (n > MAX_N) input_error(PROGRAM, "the count must not exceed 100000");
-    for (int32_t k = 0; k < n; ++k) require_input(static_cast<bool>(std::cin >> perm[k]), PROGRAM);
-
-    for (int32_t i = 0; i + 2 <= n; ++i) {
-        int32_t c0 = move_count[i], c1 = move_count[i + 1];
-        if (c0 == 2) continue;
-        int32_t p0 = perm[i], p1 = perm[i + 1], p2 = perm[i + 2];
-        bool swap = false, rotate = false;
-        if (move_count[i + 2] != 0 || p2 <= p0)
-            swap = p1 > p0;
-        else if (p2 <= p1)
-            swap = true;
-        else
-            rotate = true;
-        if (c1 > 1) continue;
-        if (swap) {
-            perm[i] = p1;
-            perm[i + 1] = p0;
-            move_count[i] = c1 + 1;
-            move_count[i + 1] = c0 + 1;
-        } else if (rotate) {
-            perm[i] = p2;
-            perm[i + 1] = p0;
-            perm[i + 2] = p1;
-            move_count[i] = 2;
-            move_count[i + 1] = c0 + 1;
-            move_count[i + 2] = c1 + 1;
-        }
-    }
-
-    for (int32_t k = 0; k < n; ++k) std::cout << perm[k] << " ";
-    std::cout << "\n";
+    read_perm(PROGRAM);
+    swap_rotate_pass(count_swap, count_rotation);
+    write_perm();
     return 0;
 }
