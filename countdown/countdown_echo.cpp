@@ -22,7 +22,7 @@ int main() {
     while (true) {
         if (!repeat) last_move = win_table::search(PROGRAM, winning, c, k);
         std::printf("%d\n", last_move);
-        std::fflush(stdout);
+        require_output(PROGRAM);
         std::optional<int32_t> reply = win_table::read_reply(PROGRAM);
         if (!reply) return 0;
         c = *reply;

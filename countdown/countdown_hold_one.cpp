@@ -26,7 +26,7 @@ int main() {
             std::printf("%d\n", y);
             hold = (y == 1);
         }
-        std::fflush(stdout);
+        require_output(PROGRAM);
         std::optional<int32_t> reply = win_table::read_reply(PROGRAM);  // converted even while holding
         if (!reply) return 0;
         c = *reply;

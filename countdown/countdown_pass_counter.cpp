@@ -47,7 +47,9 @@ static void build_move_table() {
 int main() {
     std::ios::sync_with_stdio(false);
 
-    require_input(static_cast<bool>(std::cin >> n >> k >> m), PROGRAM);
+    extract(std::cin, n, PROGRAM);
+    extract(std::cin, k, PROGRAM);
+    extract(std::cin, m, PROGRAM);
     if (n < 0) input_error(PROGRAM, "the starting value n must not be negative");
     if (m < 2) input_error(PROGRAM, "the pass parameter m must be at least 2");
     try {
@@ -61,7 +63,7 @@ int main() {
     int32_t e = m - 2;  // pass_counter
     if (move_table[n][m - 2] == -1) {
         std::cout << "I'm giving up\n";
-        return 0;
+        return finish_output(PROGRAM);
     }
     std::string w;
     while (true) {
@@ -73,7 +75,7 @@ int main() {
             c = move_table[c][m - 2];
             e = m - 2;
         }
-        std::cout.flush();
+        require_output(PROGRAM);
 
         if (!(std::cin >> w)) input_error(PROGRAM, "input ends before the game is over");
         if (w[0] == 'I') return 0;

@@ -19,7 +19,7 @@ int main() {
     int32_t c = n;
     while (true) {
         std::printf("%d\n", win_table::search(PROGRAM, winning, c, k));
-        std::fflush(stdout);
+        require_output(PROGRAM);
         std::optional<int32_t> reply = win_table::read_reply(PROGRAM);
         if (!reply) return 0;
         c = *reply;

@@ -34,25 +34,28 @@ struct FirstLine {
 
 inline FirstLine read_first_line(const char* program) {
     FirstLine f;
-    require_input(std::scanf("%d%d%d", &f.n, &f.k, &f.m) == 3, program);
+    scan(f.n, program);
+    scan(f.k, program);
+    scan(f.m, program);
     return f;
 }
 
 // The concession: the line, a flush and the end of the run.
-[[noreturn]] inline void concede() {
+[[noreturn]] inline void concede(const char* program) {
     std::puts("I'm giving up");
-    std::fflush(stdout);
-    std::exit(0);
+    end_run(program, 0);
 }
 
 // The value of a reply that does not begin with "I", as stoi converts it.
 inline int32_t reply_value(const char* program, const char* reply) {
+    const char* what = " is not a number";
     try {
         return std::stoi(std::string(reply));
     } catch (const std::invalid_argument&) {
     } catch (const std::out_of_range&) {
+        what = " lies outside the signed 32-bit range";
     }
-    input_error(program, ("reply \"" + std::string(reply) + "\" is not a 32-bit number").c_str());
+    input_error(program, ("reply \"" + std::string(reply) + "\"" + what).c_str());
 }
 
 // Reads the next reply, at most 19 characters: nothing when it begins with
@@ -70,7 +73,7 @@ inline int pass_on_every_turn(const char* program, int32_t n) {
     int32_t c = n;
     while (true) {
         std::printf("%d\n", c);
-        std::fflush(stdout);
+        require_output(program);
         std::optional<int32_t> reply = read_reply(program);
         if (!reply) return 0;
         c = *reply;
@@ -104,7 +107,7 @@ inline int32_t search(const char* program, const std::vector<int32_t>& winning, 
     int64_t lo = std::max<int64_t>(int64_t{c} - k, 1);
     for (int64_t y = int64_t{c} - 1; y >= lo; --y)
         if (winning[y] == 0) return static_cast<int32_t>(y);
-    concede();
+    concede(program);
 }
 
 }  // namespace win_table

@@ -26,7 +26,7 @@ static int64_t f(int64_t mid) {
 
 int main() {
     int64_t N;
-    require_input(static_cast<bool>(std::cin >> N), PROGRAM);
+    extract(std::cin, N, PROGRAM);
 
     int64_t hi = N <= CAP ? N : CAP;
     int64_t R = hi + 5, L = -1;
@@ -38,5 +38,5 @@ int main() {
             R = mid;
     }
     std::cout << L << std::endl;
-    return 0;
+    return finish_output(PROGRAM);
 }

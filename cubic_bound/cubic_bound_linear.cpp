@@ -16,10 +16,10 @@ int main() {
     std::cin.tie(nullptr);
 
     int64_t N;
-    require_input(static_cast<bool>(std::cin >> N), PROGRAM);
+    extract(std::cin, N, PROGRAM);
     if (N < -1) {
         std::cout << -1;
-        return 0;
+        return finish_output(PROGRAM);
     }
     int64_t T = 0, S = 0;
     for (int64_t i = 1;; ++i) {
@@ -31,7 +31,7 @@ int main() {
         // S - 1 and N - half stay inside.
         if (S - 1 > N - half) {
             std::cout << i - 1;
-            return 0;
+            return finish_output(PROGRAM);
         }
     }
 }

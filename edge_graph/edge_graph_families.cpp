@@ -14,31 +14,39 @@
 
 static const char* const PROGRAM = "edge_graph_families";
 
+// One line, flushed at once; a list can run to billions of lines, so the
+// first line that cannot be written ends the run.
+static void write_edge(int64_t i, int64_t j) {
+    std::cout << i << " " << j << std::endl;
+    if (std::cout.bad()) output_error(PROGRAM);
+}
+
 int main() {
     int32_t n, m;
-    require_input(static_cast<bool>(std::cin >> n >> m), PROGRAM);
+    extract(std::cin, n, PROGRAM);
+    extract(std::cin, m, PROGRAM);
 
     if (m == n) {
         std::cout << "Possible" << std::endl;
-        std::cout << "1 " << n << std::endl;
+        write_edge(1, n);
         if (n > 1)
-            for (int64_t i = 1; i <= n - 1; ++i) std::cout << i << " " << i + 1 << std::endl;
-        return 0;
+            for (int64_t i = 1; i <= n - 1; ++i) write_edge(i, i + 1);
+        return finish_output(PROGRAM);
     }
     if (m == wrap::mul(wrap::sub(n, int32_t{1}), n) / 2) {
         std::cout << "Possible" << std::endl;
         for (int64_t i = 1; i <= n; ++i)
-            for (int64_t j = i + 1; j <= n; ++j) std::cout << i << " " << j << std::endl;
-        return 0;
+            for (int64_t j = i + 1; j <= n; ++j) write_edge(i, j);
+        return finish_output(PROGRAM);
     }
     if ((n & 1) == 0 && m == wrap::mul(n / 2, n) / 2) {
         std::cout << "Possible" << std::endl;
         int32_t h = n / 2;
         if (h >= 1)
             for (int64_t i = 1; i <= h; ++i)
-                for (int64_t j = int64_t{h} + 1; j <= n; ++j) std::cout << i << " " << j << std::endl;
-        return 0;
+                for (int64_t j = int64_t{h} + 1; j <= n; ++j) write_edge(i, j);
+        return finish_output(PROGRAM);
     }
     std::cout << "Impossible" << std::endl;
-    return 0;
+    return finish_output(PROGRAM);
 }

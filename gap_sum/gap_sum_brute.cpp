@@ -14,9 +14,9 @@
 static const char* const PROGRAM = "gap_sum_brute";
 
 int main() {
-    int32_t n = read_int(PROGRAM);
+    int32_t n = scanned<int32_t>(PROGRAM);
     std::vector<int32_t> a = read_values(n, PROGRAM);
-    int32_t m = read_int(PROGRAM);
+    int32_t m = scanned<int32_t>(PROGRAM);
     std::vector<int32_t> b = read_values(m, PROGRAM);
 
     int64_t gap_total = 0;
@@ -28,5 +28,5 @@ int main() {
         }
     }
     std::printf("%lld\n", static_cast<long long>(gap_total));
-    return 0;
+    return finish_output(PROGRAM);
 }

@@ -22,9 +22,9 @@ static const char* const PROGRAM = "gap_sum_brute_guarded";
 }
 
 int main() {
-    int32_t n = read_int(PROGRAM);
+    int32_t n = scanned<int32_t>(PROGRAM);
     std::vector<int32_t> a = read_values(n, PROGRAM);
-    int32_t m = read_int(PROGRAM);
+    int32_t m = scanned<int32_t>(PROGRAM);
     std::vector<int32_t> b = read_values(m, PROGRAM);
 
     int64_t gap_total = 0;
@@ -35,10 +35,10 @@ int main() {
             int64_t t = wrap::mul(int64_t{d}, i - j);
             if ((t > 0 && gap_total > 0 && gap_total > INT64_MAX - t) ||
                 (t < 0 && gap_total < 0 && gap_total < INT64_MIN - t))
-                return 1;
+                end_run(PROGRAM, 1);
             gap_total += t;
         }
     }
     std::printf("%lld\n", static_cast<long long>(gap_total));
-    return 0;
+    return finish_output(PROGRAM);
 }

@@ -26,20 +26,20 @@ static const char* const PROGRAM = "gap_sum_guarded";
 
 static void checked_add(int64_t& gap_total, int64_t v) {
     if ((gap_total > 0 && v > 0 && gap_total > INT64_MAX - v) || (gap_total < 0 && v < 0 && gap_total < INT64_MIN - v))
-        std::exit(1);
+        end_run(PROGRAM, 1);
     gap_total += v;
 }
 
 static void checked_sub(int64_t& gap_total, int64_t v) {
-    if ((v > 0 && gap_total < INT64_MIN + v) || (v < 0 && gap_total > INT64_MAX + v)) std::exit(1);
+    if ((v > 0 && gap_total < INT64_MIN + v) || (v < 0 && gap_total > INT64_MAX + v)) end_run(PROGRAM, 1);
     gap_total -= v;
 }
 
 int main() {
-    int32_t n = read_int(PROGRAM);
+    int32_t n = scanned<int32_t>(PROGRAM);
     std::vector<int32_t> a = read_values(n, PROGRAM);
 
-    int32_t m = read_int(PROGRAM);
+    int32_t m = scanned<int32_t>(PROGRAM);
     std::vector<ValuePos> by_value = read_sorted_by_value(m, PROGRAM);
     auto [value_prefix, position_prefix, product_prefix] = place_prefixes(by_value, PROGRAM);
 
@@ -61,5 +61,5 @@ int main() {
         checked_add(gap_total, product_prefix[c]);
     }
     std::printf("%lld\n", static_cast<long long>(gap_total));
-    return 0;
+    return finish_output(PROGRAM);
 }

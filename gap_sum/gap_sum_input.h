@@ -21,14 +21,6 @@
 // (value, place) of one b value; ordered by value, then by place.
 using ValuePos = std::pair<int32_t, int32_t>;
 
-// One "%d" number; a number outside the 32-bit range is refused.
-inline int32_t read_int(const char* program) {
-    long long v;
-    require_input(std::scanf("%lld", &v) == 1, program);
-    if (v < INT32_MIN || v > INT32_MAX) input_error(program, "a number lies outside the signed 32-bit range");
-    return static_cast<int32_t>(v);
-}
-
 // Reads `count` entries, each made by `next(index)`, into an array that grows
 // as they arrive: the count alone never sizes memory, so a huge count on a
 // short input is refused where the input ends, not after gigabytes have been
@@ -49,7 +41,7 @@ std::vector<T> read_entries(int32_t count, Next next, const char* program) {
 // Reads `count` values in input order.
 inline std::vector<int32_t> read_values(int32_t count, const char* program) {
     return read_entries<int32_t>(
-        count, [program](int32_t) { return read_int(program); }, program);
+        count, [program](int32_t) { return scanned<int32_t>(program); }, program);
 }
 
 // Reads `count` values as (value, place) pairs, places from 0, and sorts them
@@ -58,7 +50,7 @@ inline std::vector<ValuePos> read_sorted_by_value(int32_t count, const char* pro
     std::vector<ValuePos> by_value = read_entries<ValuePos>(
         count,
         [program](int32_t j) {
-            return ValuePos{read_int(program), j};
+            return ValuePos{scanned<int32_t>(program), j};
         },
         program);
     std::sort(by_value.begin(), by_value.end());

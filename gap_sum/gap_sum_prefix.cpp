@@ -15,10 +15,10 @@
 static const char* const PROGRAM = "gap_sum_prefix";
 
 int main() {
-    int32_t n = read_int(PROGRAM);
+    int32_t n = scanned<int32_t>(PROGRAM);
     std::vector<int32_t> a = read_values(n, PROGRAM);
 
-    int32_t m = read_int(PROGRAM);
+    int32_t m = scanned<int32_t>(PROGRAM);
     std::vector<ValuePos> by_value = read_sorted_by_value(m, PROGRAM);
     auto [value_prefix, position_prefix, product_prefix] = place_prefixes(by_value, PROGRAM);
 
@@ -40,5 +40,5 @@ int main() {
         gap_total = wrap::add(gap_total, product_prefix[c]);
     }
     std::printf("%lld\n", static_cast<long long>(gap_total));
-    return 0;
+    return finish_output(PROGRAM);
 }

@@ -16,10 +16,10 @@
 static const char* const PROGRAM = "gap_sum_rank_weighted";
 
 int main() {
-    int32_t n = read_int(PROGRAM);
+    int32_t n = scanned<int32_t>(PROGRAM);
     std::vector<int32_t> a = read_values(n, PROGRAM);
 
-    int32_t m = read_int(PROGRAM);
+    int32_t m = scanned<int32_t>(PROGRAM);
     std::vector<ValuePos> by_value = read_sorted_by_value(m, PROGRAM);
 
     // Value, rank and value * rank sums over the sorted b: each value is
@@ -52,5 +52,5 @@ int main() {
         gap_total = wrap::add(gap_total, product_prefix[c]);
     }
     std::printf("%lld\n", static_cast<long long>(gap_total));
-    return 0;
+    return finish_output(PROGRAM);
 }

@@ -31,10 +31,10 @@ static int32_t value_prefix_b[TABLE_SIZE];
 // then sorts both.
 static int32_t read_sequence(int32_t* values, ValuePos* by_value) {
     int32_t count;
-    require_input(static_cast<bool>(std::cin >> count), PROGRAM);
+    extract(std::cin, count, PROGRAM);
     if (count < 0 || count > TABLE_SIZE - 1) input_error(PROGRAM, "a count lies outside 0..100004");
     for (int32_t i = 0; i < count; ++i) {
-        require_input(static_cast<bool>(std::cin >> values[i]), PROGRAM);
+        extract(std::cin, values[i], PROGRAM);
         by_value[i] = {values[i], i + 1};
     }
     std::sort(values, values + count);
@@ -76,5 +76,5 @@ int main() {
         }
     }
     std::cout << gap_total << std::endl;
-    return 0;
+    return finish_output(PROGRAM);
 }

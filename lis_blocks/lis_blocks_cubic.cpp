@@ -21,12 +21,17 @@ static int32_t answer[MAX_N + 1];
 
 int main() {
     // A count that cannot be read leaves n at 0, and values that cannot be
-    // read stay 0.
-    if (std::scanf("%d", &n) != 1) n = 0;
-    if (n <= 0) return 0;
+    // read stay 0; a number that is read but does not fit 32 bits is refused.
+    Read got = scan_number(n);
+    if (got == Read::out_of_range) require_number<int32_t>(got, PROGRAM);
+    if (got != Read::ok) n = 0;
+    if (n <= 0) return finish_output(PROGRAM);
     if (n > MAX_N) input_error(PROGRAM, "the count must be at most 332");
-    for (int32_t i = 1; i <= n; ++i)
-        if (std::scanf("%d", &a[i]) != 1) a[i] = 0;
+    for (int32_t i = 1; i <= n; ++i) {
+        got = scan_number(a[i]);
+        if (got == Read::out_of_range) require_number<int32_t>(got, PROGRAM);
+        if (got != Read::ok) a[i] = 0;
+    }
 
     for (int32_t i = 1; i <= n; ++i) {
         for (int32_t j = 0; j < i; ++j) lis_end[i][j] = 0;
@@ -58,5 +63,5 @@ int main() {
         else
             std::puts("");
     }
-    return 0;
+    return finish_output(PROGRAM);
 }

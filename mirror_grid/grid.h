@@ -24,16 +24,16 @@ inline int32_t grid[S][S];
 // A non-number or a number beyond 32 bits ends the run.
 inline bool read_next(int32_t& v, const char* program) {
     if ((std::cin >> std::ws).eof()) return false;
-    if (!(std::cin >> v)) input_error(program, "a value is not a signed 32-bit integer");
+    extract(std::cin, v, program);
     return true;
 }
 
 // Reads n and m, both required and within 0..S, then the cells into `grid`.
 // When the input ends before the last cell, the cells not supplied stay 0.
 inline void read_grid_input(int32_t& n, int32_t& m, const char* program) {
-    require_input(read_next(n, program), program);
+    extract(std::cin, n, program);
     if (n < 0 || n > S) input_error(program, "the row count must lie in 0..1001");
-    require_input(read_next(m, program), program);
+    extract(std::cin, m, program);
     if (m < 0 || m > S) input_error(program, "the column count must lie in 0..1001");
     for (int32_t i = 0; i < n; ++i)
         for (int32_t j = 0; j < m; ++j)

@@ -19,13 +19,11 @@ static int32_t n, m;
 static int32_t grid[S][S];
 
 // Reads the next integer into v; false when nothing but white space is left.
-// Read in 64 bits so that a value beyond 32 bits is refused, not mangled.
+// A non-number or a number beyond 32 bits ends the run.
 static bool read_value(int32_t& v) {
-    long long x;
-    int got = std::scanf("%lld", &x);
-    if (got == EOF) return false;
-    if (got != 1 || x < INT32_MIN || x > INT32_MAX) input_error(PROGRAM, "a value is not a signed 32-bit integer");
-    v = static_cast<int32_t>(x);
+    Read got = scan_number(v);
+    if (got == Read::end) return false;
+    require_number<int32_t>(got, PROGRAM);
     return true;
 }
 
@@ -63,5 +61,5 @@ int main() {
             }
         }
     std::printf("%d\n", total);
-    return 0;
+    return finish_output(PROGRAM);
 }

@@ -24,11 +24,11 @@ int main() {
 
     if (n <= 1) {
         std::cout << 0 << std::endl;
-        return 0;
+        return finish_output(PROGRAM);
     }
     int32_t total = 0;
     total += four_cell_orbits_cost(n, m);
     total += middle_column_cost(n, m);
     std::cout << total << std::endl;
-    return 0;
+    return finish_output(PROGRAM);
 }

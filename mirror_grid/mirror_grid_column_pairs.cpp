@@ -24,5 +24,5 @@ int main() {
     for (int32_t i = 0; i < n - 1 - i; ++i)
         for (int32_t j = 0; j < m; ++j) total += grid[i][j] != grid[n - 1 - i][j];
     std::cout << total << std::endl;
-    return 0;
+    return finish_output(PROGRAM);
 }

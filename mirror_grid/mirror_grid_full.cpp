@@ -28,5 +28,5 @@ int main() {
     total += middle_row_cost(n, m);
     total += middle_column_cost(n, m);
     std::cout << total << std::endl;
-    return 0;
+    return finish_output(PROGRAM);
 }

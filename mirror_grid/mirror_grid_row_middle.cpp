@@ -25,5 +25,5 @@ int main() {
     if (n >= 2) total += four_cell_orbits_cost(n, m);
     total += middle_row_cost(n, m);
     std::cout << total << std::endl;
-    return 0;
+    return finish_output(PROGRAM);
 }

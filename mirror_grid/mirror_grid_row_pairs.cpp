@@ -25,5 +25,5 @@ int main() {
         for (int32_t k = 0, l = m - 1; k < l; ++k, --l) total += grid[i][k] != grid[i][l];
     }
     std::cout << total << std::endl;
-    return 0;
+    return finish_output(PROGRAM);
 }

@@ -19,14 +19,16 @@ int main() {
 
     int32_t n;
     int64_t A, B;
-    require_input(static_cast<bool>(std::cin >> n >> A >> B), PROGRAM);
+    extract(std::cin, n, PROGRAM);
+    extract(std::cin, A, PROGRAM);
+    extract(std::cin, B, PROGRAM);
     if (A <= 0) input_error(PROGRAM, "the cycle length must be at least 1");
     int64_t remainder_span = B % A;
 
     int64_t cycle_hits = 0, remainder_hits = 0;
     for (int32_t i = 0; i < n; ++i) {
         int64_t x;
-        require_input(static_cast<bool>(std::cin >> x), PROGRAM);
+        extract(std::cin, x, PROGRAM);
         if (x == 0) input_error(PROGRAM, "a value is 0 and would be divided by");
         for (int64_t d = 1; d <= A; ++d) {
             if (d % x == 0) {
@@ -39,5 +41,5 @@ int main() {
 
     int64_t answer = wrap::add(wrap::mul(full_cycles, cycle_hits), remainder_hits);
     std::cout << answer << "\n" << std::flush;
-    return 0;
+    return finish_output(PROGRAM);
 }

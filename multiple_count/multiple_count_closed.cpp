@@ -19,13 +19,15 @@ int main() {
 
     int32_t n;
     int64_t A, B;
-    require_input(static_cast<bool>(std::cin >> n >> A >> B), PROGRAM);
+    extract(std::cin, n, PROGRAM);
+    extract(std::cin, A, PROGRAM);
+    extract(std::cin, B, PROGRAM);
     if (n >= 1 && A <= 0) input_error(PROGRAM, "the cycle length must be at least 1");
 
     int64_t answer = 0;
     for (int32_t i = 0; i < n; ++i) {
         int64_t x;
-        require_input(static_cast<bool>(std::cin >> x), PROGRAM);
+        extract(std::cin, x, PROGRAM);
         if (x == 0) input_error(PROGRAM, "a value is 0 and would be divided by");
         int64_t per_cycle = A / x;
         int64_t full_cycles = B / A;
@@ -34,5 +36,5 @@ int main() {
         answer = wrap::add(answer, wrap::add(product, remainder_span / x));
     }
     std::cout << answer << "\n" << std::flush;
-    return 0;
+    return finish_output(PROGRAM);
 }

@@ -60,10 +60,12 @@ static int64_t count_multiples(int32_t T) {
 }
 
 int main() {
-    require_input(std::scanf("%d%d%d", &n, &A, &B) == 3, PROGRAM);
+    scan(n, PROGRAM);
+    scan(A, PROGRAM);
+    scan(B, PROGRAM);
     if (n > MAX_N) input_error(PROGRAM, "the value count must be at most 100000");
     if (A < B && A <= 0) input_error(PROGRAM, "the cycle length must be at least 1 when it is below the day count");
-    for (int32_t i = 0; i < n; ++i) require_input(std::scanf("%d", &divisors[i]) == 1, PROGRAM);
+    for (int32_t i = 0; i < n; ++i) scan(divisors[i], PROGRAM);
 
     int64_t answer;
     if (A < B) {
@@ -75,5 +77,5 @@ int main() {
         answer = count_multiples(B);
     }
     std::cout << answer << "\n" << std::flush;
-    return 0;
+    return finish_output(PROGRAM);
 }

@@ -14,7 +14,9 @@ static const char* const PROGRAM = "multiple_count_int";
 
 int main() {
     int32_t n, A, B;
-    require_input(static_cast<bool>(std::cin >> n >> A >> B), PROGRAM);
+    extract(std::cin, n, PROGRAM);
+    extract(std::cin, A, PROGRAM);
+    extract(std::cin, B, PROGRAM);
     if (A <= 0) input_error(PROGRAM, "the cycle length must be at least 1");
     int32_t remainder_span = B % A;
 
@@ -22,7 +24,7 @@ int main() {
     int64_t cycle_hits = 0, remainder_hits = 0;
     for (int32_t i = 0; i < n; ++i) {
         int32_t x;
-        require_input(static_cast<bool>(std::cin >> x), PROGRAM);
+        extract(std::cin, x, PROGRAM);
         if (x == 0) input_error(PROGRAM, "a value is 0 and would be divided by");
         cycle_hits += int64_t{A} / int64_t{x};
         remainder_hits += int64_t{remainder_span} / int64_t{x};
@@ -31,5 +33,5 @@ int main() {
 
     int64_t answer = wrap::add(wrap::mul(cycle_hits, int64_t{full_cycles}), remainder_hits);
     std::cout << answer << "\n" << std::flush;
-    return 0;
+    return finish_output(PROGRAM);
 }

@@ -15,14 +15,14 @@
 // sorted ascending.
 inline std::vector<int32_t> read_sorted_values(const char* program) {
     int32_t n;
-    require_input(static_cast<bool>(std::cin >> n), program);
+    extract(std::cin, n, program);
     if (n < 0) input_error(program, "the count must not be negative");
     // Grown as the values arrive, so a count beyond the input allocates
     // nothing for values that are not there.
     std::vector<int32_t> vals;
     for (int32_t i = 0; i < n; ++i) {
         int32_t x;
-        require_input(static_cast<bool>(std::cin >> x), program);
+        extract(std::cin, x, program);
         vals.push_back(x);
     }
     std::sort(vals.begin(), vals.end());

@@ -22,5 +22,5 @@ int main() {
     greedy_pass(vals, 0, even_first_chain);
     greedy_pass(vals, 1, odd_first_chain);
     std::cout << std::max(even_first_chain.size(), odd_first_chain.size()) << std::endl;
-    return 0;
+    return finish_output(PROGRAM);
 }

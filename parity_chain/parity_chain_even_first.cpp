@@ -21,5 +21,5 @@ int main() {
     std::vector<int32_t> even_first_chain;
     greedy_pass(vals, 0, even_first_chain);
     std::cout << even_first_chain.size() << std::endl;
-    return 0;
+    return finish_output(PROGRAM);
 }

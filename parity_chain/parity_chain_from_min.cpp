@@ -24,5 +24,5 @@ int main() {
         if (vals[i] % 2 != chain.back() % 2) chain.push_back(vals[i]);
     }
     std::cout << chain.size() << std::endl;
-    return 0;
+    return finish_output(PROGRAM);
 }

@@ -21,5 +21,5 @@ int main() {
     std::vector<int32_t> odd_first_chain;
     greedy_pass(vals, 1, odd_first_chain);
     std::cout << odd_first_chain.size() << std::endl;
-    return 0;
+    return finish_output(PROGRAM);
 }

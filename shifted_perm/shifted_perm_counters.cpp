@@ -38,5 +38,5 @@ int main() {
     read_perm(PROGRAM);
     swap_rotate_pass(count_swap, count_rotation);
     write_perm();
-    return 0;
+    return finish_output(PROGRAM);
 }

@@ -23,14 +23,14 @@ int main() {
     std::ios::sync_with_stdio(false);
 
     int32_t n;
-    require_input(static_cast<bool>(std::cin >> n), PROGRAM);
+    extract(std::cin, n, PROGRAM);
     if (n < 0) input_error(PROGRAM, "the count must not be negative");
     // Grown as the values arrive, so a count beyond the input allocates
     // nothing for values that are not there.
     std::vector<int32_t> perm;
     for (int32_t i = 0; i < n; ++i) {
         int32_t v;
-        require_input(static_cast<bool>(std::cin >> v), PROGRAM);
+        extract(std::cin, v, PROGRAM);
         // Every value indexes `pos`.
         if (v < 0 || v > n) input_error(PROGRAM, "a value lies outside 0..n");
         perm.push_back(v);
@@ -41,13 +41,13 @@ int main() {
     for (int32_t c = 0; c < n; ++c) cand[c] = c - n;
 
     while (true) {
-        if (n <= 0) std::exit(0);
+        if (n <= 0) end_run(PROGRAM, 0);
         int32_t c = 0;
         while (c < n && std::abs(c - pos[-cand[c]]) <= 2) ++c;
         if (c == n) {
             for (int32_t k = 0; k < n; ++k) std::cout << -cand[k] << " ";
-            std::exit(0);
+            end_run(PROGRAM, 0);
         }
-        if (!std::next_permutation(cand.begin(), cand.end())) return 0;
+        if (!std::next_permutation(cand.begin(), cand.end())) return finish_output(PROGRAM);
     }
 }

@@ -18,11 +18,11 @@ static unsigned char placed[MAX_N + 1];  // placed[v] = 1 once v is written
 
 int main() {
     int32_t n;
-    require_input(static_cast<bool>(std::cin >> n), PROGRAM);
-    if (n <= 0) return 0;
+    extract(std::cin, n, PROGRAM);
+    if (n <= 0) return finish_output(PROGRAM);
     if (n > MAX_N) input_error(PROGRAM, "the count must not exceed 100000");
     for (int32_t i = 1; i <= n; ++i) {
-        require_input(static_cast<bool>(std::cin >> perm[i]), PROGRAM);
+        extract(std::cin, perm[i], PROGRAM);
         // Every value indexes `placed`.
         if (perm[i] < 1 || perm[i] > n) input_error(PROGRAM, "a value lies outside 1..n");
     }
@@ -39,5 +39,5 @@ int main() {
         std::cout << best << " ";
         placed[best] = 1;
     }
-    return 0;
+    return finish_output(PROGRAM);
 }

@@ -22,10 +22,10 @@ static int32_t move_count[MAX_N + 1];  // how far the value at each place has mo
 
 // Reads n, then, when n is positive, the n values into perm[0..n-1].
 inline void read_perm(const char* program) {
-    require_input(static_cast<bool>(std::cin >> n), program);
+    extract(std::cin, n, program);
     if (n <= 0) return;
     if (n > MAX_N) input_error(program, "the count must not exceed 100000");
-    for (int32_t k = 0; k < n; ++k) require_input(static_cast<bool>(std::cin >> perm[k]), program);
+    for (int32_t k = 0; k < n; ++k) extract(std::cin, perm[k], program);
 }
 
 // Updates move_count after a move at place i; c0 and c1 are the counters of

@@ -15,30 +15,22 @@
 
 static const char* const PROGRAM = "side_sum_full_scan";
 
-// One "%d" number; a number outside the 32-bit range is refused.
-static int32_t read_int() {
-    long long v;
-    require_input(std::scanf("%lld", &v) == 1, PROGRAM);
-    if (v < INT32_MIN || v > INT32_MAX) input_error(PROGRAM, "a number lies outside the signed 32-bit range");
-    return static_cast<int32_t>(v);
-}
-
 int main() {
-    int32_t n = read_int();
+    int32_t n = scanned<int32_t>(PROGRAM);
     if (n < 0) input_error(PROGRAM, "the value count is negative");
     // The array grows as the values arrive instead of taking its size from n
     // up front: a huge n on a short input then ends where the input does,
     // not after gigabytes have been zero-filled.
     std::vector<int32_t> value_list;
     try {
-        for (int32_t i = 0; i < n; ++i) value_list.push_back(read_int());
+        for (int32_t i = 0; i < n; ++i) value_list.push_back(scanned<int32_t>(PROGRAM));
     } catch (const std::bad_alloc&) {
         input_error(PROGRAM, "not enough memory for the values");
     }
 
-    int32_t m = read_int();
+    int32_t m = scanned<int32_t>(PROGRAM);
     for (int32_t i = 0; i < m; ++i) {
-        int32_t query_position = read_int();
+        int32_t query_position = scanned<int32_t>(PROGRAM);
         if (query_position < 1 || query_position > n) input_error(PROGRAM, "a query position lies outside 1..n");
         int32_t p = query_position - 1;
         int64_t left_sum = 0, right_sum = 0;
@@ -51,5 +43,5 @@ int main() {
         std::cout << (left_sum < right_sum ? left_sum : right_sum) << " ";
         value_list[p] = wrap::add(value_list[p], int32_t{1});
     }
-    return 0;
+    return finish_output(PROGRAM);
 }

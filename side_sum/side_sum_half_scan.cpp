@@ -18,26 +18,18 @@ constexpr int32_t MAX_N = 100000;
 
 static int32_t value_table[MAX_N];
 
-// One "%d" number; a number outside the 32-bit range is refused.
-static int32_t read_int() {
-    long long v;
-    require_input(std::scanf("%lld", &v) == 1, PROGRAM);
-    if (v < INT32_MIN || v > INT32_MAX) input_error(PROGRAM, "a number lies outside the signed 32-bit range");
-    return static_cast<int32_t>(v);
-}
-
 int main() {
-    int32_t n = read_int();
+    int32_t n = scanned<int32_t>(PROGRAM);
     if (n > MAX_N) input_error(PROGRAM, "the value count exceeds 100000");
     int64_t running_total = 0;
     for (int32_t i = 0; i < n; ++i) {
-        value_table[i] = read_int();
+        value_table[i] = scanned<int32_t>(PROGRAM);
         running_total += value_table[i];
     }
 
-    int32_t m = read_int();
+    int32_t m = scanned<int32_t>(PROGRAM);
     for (int32_t i = 0; i < m; ++i) {
-        int32_t query_position = read_int();
+        int32_t query_position = scanned<int32_t>(PROGRAM);
         if (query_position < 1 || query_position > n) input_error(PROGRAM, "a query position lies outside 1..n");
         int32_t p = query_position - 1;
         int64_t left_sum = 0, right_sum = 0;
@@ -52,5 +44,5 @@ int main() {
         value_table[p] = wrap::add(value_table[p], int32_t{1});
         ++running_total;
     }
-    return 0;
+    return finish_output(PROGRAM);
 }

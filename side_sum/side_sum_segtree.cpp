@@ -58,24 +58,24 @@ int main() {
     std::cout.tie(nullptr);
 
     int32_t n;
-    require_input(static_cast<bool>(std::cin >> n), PROGRAM);
+    extract(std::cin, n, PROGRAM);
     if (n < 1 || n > MAX_N) input_error(PROGRAM, "the value count must lie in 1..100010");
-    for (int32_t i = 0; i < n; ++i) require_input(static_cast<bool>(std::cin >> values[i]), PROGRAM);
+    for (int32_t i = 0; i < n; ++i) extract(std::cin, values[i], PROGRAM);
     if (n == 1)
         sum_tree[0] = values[0];
     else
         build(0, 0, n);
 
     int32_t m;
-    require_input(static_cast<bool>(std::cin >> m), PROGRAM);
+    extract(std::cin, m, PROGRAM);
     for (int32_t i = 0; i < m; ++i) {
         int32_t query_position;
-        require_input(static_cast<bool>(std::cin >> query_position), PROGRAM);
+        extract(std::cin, query_position, PROGRAM);
         int32_t before = wrap::sub(query_position, int32_t{1});
         int64_t right_sum = range_sum(0, 0, n, query_position, n);
         int64_t left_sum = range_sum(0, 0, n, 0, before);
         std::cout << (left_sum < right_sum ? left_sum : right_sum) << " ";
         add_one(0, 0, n, before);
     }
-    return 0;
+    return finish_output(PROGRAM);
 }

@@ -62,11 +62,13 @@ int main(int argc, char* argv[]) {
     int32_t m = to_int(argv[2]);
     int32_t fill_value = to_int(argv[3]);
 
+    // A test can run to gigabytes: the first write that fails ends the run.
     if ((n & 1) == 0) n = wrap::sub(n, 1);  // -2147483648 becomes 2147483647
     std::cout << n << "\n";
     for (int32_t i = 0; i < n; ++i) {
         if (i > 0) std::cout << " ";
         std::cout << fill_value;
+        if (std::cout.bad()) output_error(PROGRAM);
     }
     std::cout << "\n";
     std::cout << m << "\n";
@@ -75,7 +77,8 @@ int main(int argc, char* argv[]) {
     for (int32_t i = 0; i < m; ++i) {
         if (i > 0) std::cout << " ";
         std::cout << middle_offset_cycle(i, h);
+        if (std::cout.bad()) output_error(PROGRAM);
     }
     std::cout << "\n";
-    return 0;
+    return finish_output(PROGRAM);
 }

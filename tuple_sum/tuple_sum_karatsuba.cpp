@@ -73,10 +73,12 @@ static void multiply(const int64_t* a, const int64_t* b, int64_t* out) {
 
 int main() {
     int32_t n, k, q;
-    require_input(scanf("%d%d%d", &n, &k, &q) == 3, PROGRAM);
+    scan(n, PROGRAM);
+    scan(k, PROGRAM);
+    scan(q, PROGRAM);
     for (int32_t i = 0; i < n; ++i) {
         int32_t v;
-        require_input(scanf("%d", &v) == 1, PROGRAM);
+        scan(v, PROGRAM);
         if (v < 0 || v >= 2 * C) input_error(PROGRAM, "an item value must lie in 0..32767");
         ++cnt[v];
     }
@@ -102,7 +104,8 @@ int main() {
 
     for (int32_t j = 0; j < q; ++j) {
         int32_t l, r;
-        require_input(scanf("%d%d", &l, &r) == 2, PROGRAM);
+        scan(l, PROGRAM);
+        scan(r, PROGRAM);
         if (l < 1 || l > C || r < 0 || r >= C)
             input_error(PROGRAM, "a range must have 1 <= l <= 16384 and 0 <= r <= 16383");
         int32_t d = pref[r] - pref[l - 1];
@@ -110,5 +113,5 @@ int main() {
         if (d < 0) d += MOD;
         std::cout << d << "\n";
     }
-    return 0;
+    return finish_output(PROGRAM);
 }

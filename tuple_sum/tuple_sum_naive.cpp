@@ -48,14 +48,16 @@ static std::vector<int32_t> power(std::vector<int32_t> base, int32_t k) {
 
 int main() {
     int32_t n, k, q;
-    require_input(scanf("%d%d%d", &n, &k, &q) == 3, PROGRAM);
+    scan(n, PROGRAM);
+    scan(k, PROGRAM);
+    scan(q, PROGRAM);
     // The shift never brings a negative k to 0.
     if (k < 0) input_error(PROGRAM, "the tuple length k must not be negative");
 
     std::vector<int32_t> cnt(SZ, 0);
     for (int32_t i = 0; i < n; ++i) {
         int32_t v;
-        require_input(scanf("%d", &v) == 1, PROGRAM);
+        scan(v, PROGRAM);
         if (v < 0 || v >= SZ) input_error(PROGRAM, "an item value must lie in 0..50099");
         ++cnt[v];
     }
@@ -68,12 +70,13 @@ int main() {
 
     for (int32_t j = 0; j < q; ++j) {
         int32_t l, r;
-        require_input(scanf("%d%d", &l, &r) == 2, PROGRAM);
+        scan(l, PROGRAM);
+        scan(r, PROGRAM);
         if (l < 0 || l > SZ || r < -1 || r >= SZ)
             input_error(PROGRAM, "a range must have 0 <= l <= 50100 and -1 <= r <= 50099");
         // With negative prefix sums the 32-bit difference plus MOD can wrap.
         int32_t x = wrap::add(wrap::sub(pref[r + 1], pref[l]), MOD) % MOD;
         printf("%d\n", x);
     }
-    return 0;
+    return finish_output(PROGRAM);
 }

@@ -52,13 +52,15 @@ int main() {
     ntt_init();
 
     int32_t n, k, q;
-    require_input(scanf("%d%d%d", &n, &k, &q) == 3, PROGRAM);
+    scan(n, PROGRAM);
+    scan(k, PROGRAM);
+    scan(q, PROGRAM);
     if (k < 0) input_error(PROGRAM, "the tuple length k must not be negative");
 
     std::vector<int32_t> cnt(KEPT, 0);
     for (int32_t i = 0; i < n; ++i) {
         int32_t v;
-        require_input(scanf("%d", &v) == 1, PROGRAM);
+        scan(v, PROGRAM);
         if (v < 0 || v >= KEPT) input_error(PROGRAM, "an item value must lie in 0..50099");
         ++cnt[v];
     }
@@ -71,10 +73,11 @@ int main() {
 
     for (int32_t j = 0; j < q; ++j) {
         int32_t l, r;
-        require_input(scanf("%d%d", &l, &r) == 2, PROGRAM);
+        scan(l, PROGRAM);
+        scan(r, PROGRAM);
         if (l < 0 || l > KEPT || r < -1 || r >= KEPT)
             input_error(PROGRAM, "a query needs 0 <= l <= 50100 and -1 <= r <= 50099");
         printf("%d\n", (pref[r + 1] - pref[l] + MOD) % MOD);
     }
-    return 0;
+    return finish_output(PROGRAM);
 }

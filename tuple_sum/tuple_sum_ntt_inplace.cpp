@@ -85,10 +85,12 @@ int main() {
     for (int32_t i = 0; i < LEN; ++i) rev[i] = (rev[i >> 1] >> 1) | ((i & 1) << 16);
 
     int32_t n, k, q;
-    require_input(scanf("%d%d%d", &n, &k, &q) == 3, PROGRAM);
+    scan(n, PROGRAM);
+    scan(k, PROGRAM);
+    scan(q, PROGRAM);
     for (int32_t i = 0; i < n; ++i) {
         int32_t v;
-        require_input(scanf("%d", &v) == 1, PROGRAM);
+        scan(v, PROGRAM);
         if (v < 0 || v >= LEN) input_error(PROGRAM, "an item value must lie in 0..131071");
         ++cnt[v];
     }
@@ -114,12 +116,13 @@ int main() {
 
     for (int32_t j = 0; j < q; ++j) {
         int32_t l, r;
-        require_input(scanf("%d%d", &l, &r) == 2, PROGRAM);
+        scan(l, PROGRAM);
+        scan(r, PROGRAM);
         if (l < 1 || l > LEN || r < 0 || r >= LEN)
             input_error(PROGRAM, "a range must have 1 <= l <= 131072 and 0 <= r <= 131071");
         int32_t x = (pref[r] - pref[l - 1]) % MOD;
         if (x < 0) x += MOD;
         std::cout << x << "\n";
     }
-    return 0;
+    return finish_output(PROGRAM);
 }

@@ -75,13 +75,15 @@ int main() {
     ntt_init();
 
     int32_t n, k, q;
-    require_input(static_cast<bool>(std::cin >> n >> k >> q), PROGRAM);
+    extract(std::cin, n, PROGRAM);
+    extract(std::cin, k, PROGRAM);
+    extract(std::cin, q, PROGRAM);
     if (k < 0) input_error(PROGRAM, "the tuple length k must not be negative");
 
     Poly cnt;
     for (int32_t i = 0; i < n; ++i) {
         int32_t v;
-        require_input(static_cast<bool>(std::cin >> v), PROGRAM);
+        extract(std::cin, v, PROGRAM);
         if (v < 0 || v >= KEPT) input_error(PROGRAM, "an item value must lie in 0..50004");
         ++cnt[v];
     }
@@ -101,10 +103,11 @@ int main() {
     while (q > 0) {
         --q;
         int32_t l, r;
-        require_input(static_cast<bool>(std::cin >> l >> r), PROGRAM);
+        extract(std::cin, l, PROGRAM);
+        extract(std::cin, r, PROGRAM);
         if (l < 0 || l > KEPT || r < -1 || r >= KEPT)
             input_error(PROGRAM, "a query needs 0 <= l <= 50005 and -1 <= r <= 50004");
         std::cout << (pref[r + 1] - pref[l] + MOD) % MOD << "\n";
     }
-    return 0;
+    return finish_output(PROGRAM);
 }

@@ -28,10 +28,8 @@ struct Point {
 
 int main() {
     std::cout << std::fixed << std::setprecision(10);
-    long long in[8];
-    int got =
-        std::scanf("%lld%lld%lld%lld%lld%lld%lld%lld", &in[0], &in[1], &in[2], &in[3], &in[4], &in[5], &in[6], &in[7]);
-    require_input(got == 8, PROGRAM);
+    int64_t in[8];
+    for (int64_t& v : in) scan(v, PROGRAM);
     double x1 = static_cast<double>(in[0]), y1 = static_cast<double>(in[1]), r1 = static_cast<double>(in[2]);
     double x2 = static_cast<double>(in[3]), y2 = static_cast<double>(in[4]), r2 = static_cast<double>(in[5]);
     double x3 = static_cast<double>(in[6]), y3 = static_cast<double>(in[7]);
@@ -60,5 +58,5 @@ int main() {
         }
     }
     std::cout << best << "\n";
-    return 0;
+    return finish_output(PROGRAM);
 }
