@@ -19,12 +19,19 @@ void make_pipe(int fds[2]) {
     if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
 }
 
-// Starts the program with its three standard streams on pipes.
-pid_t spawn(const std::string& name, const std::vector<std::string>& args, int& in_w, int& out_r, int& err_r) {
+// Starts the program with its three standard streams on pipes; with a
+// `stdout_path`, standard output goes to that file instead and out_r is -1.
+pid_t spawn(const std::string& name, const std::vector<std::string>& args, int& in_w, int& out_r, int& err_r,
+            const char* stdout_path = nullptr) {
     int in[2], out[2], err[2];
     make_pipe(in);
     make_pipe(out);
     make_pipe(err);
+    if (stdout_path) {
+        close(out[1]);
+        out[1] = open(stdout_path, O_WRONLY | O_CLOEXEC);
+        if (out[1] < 0) throw std::runtime_error(std::string("open ") + stdout_path + ": " + std::strerror(errno));
+    }
     std::string path = program_path(name);
     std::vector<std::string> argv_s{path};
     argv_s.insert(argv_s.end(), args.begin(), args.end());
@@ -47,6 +54,10 @@ pid_t spawn(const std::string& name, const std::vector<std::string>& args, int& 
     close(err[1]);
     in_w = in[1];
     out_r = out[0];
+    if (stdout_path) {
+        close(out_r);
+        out_r = -1;
+    }
     err_r = err[0];
     fcntl(in_w, F_SETFL, O_NONBLOCK);
     return pid;
@@ -96,11 +107,13 @@ bool drain(int fd, std::string& into) {
 
 std::string program_path(const std::string& name) { return std::string(PROGRAM_DIR) + "/" + name; }
 
-Result run(const std::string& name, const std::vector<std::string>& args, const std::string& input,
-           std::chrono::milliseconds timeout) {
+namespace {
+
+Result run_program(const std::string& name, const std::vector<std::string>& args, const std::string& input,
+                   std::chrono::milliseconds timeout, const char* stdout_path) {
     signal(SIGPIPE, SIG_IGN);
     int in_w, out_r, err_r;
-    pid_t pid = spawn(name, args, in_w, out_r, err_r);
+    pid_t pid = spawn(name, args, in_w, out_r, err_r, stdout_path);
     Result r;
     size_t written = 0;
     if (input.empty()) {
@@ -144,6 +157,18 @@ Result run(const std::string& name, const std::vector<std::string>& args, const 
     if (r.timed_out) kill(pid, SIGKILL);
     decode(reap(pid, deadline, r.timed_out), r);
     return r;
+}
+
+}  // namespace
+
+Result run(const std::string& name, const std::vector<std::string>& args, const std::string& input,
+           std::chrono::milliseconds timeout) {
+    return run_program(name, args, input, timeout, nullptr);
+}
+
+Result run_with_stdout(const std::string& stdout_path, const std::string& name, const std::vector<std::string>& args,
+                       const std::string& input, std::chrono::milliseconds timeout) {
+    return run_program(name, args, input, timeout, stdout_path.c_str());
 }
 
 std::ostream& operator<<(std::ostream& os, const Result& r) {

@@ -34,6 +34,12 @@ inline Result run(const std::string& name, const std::string& input, std::chrono
     return run(name, {}, input, timeout);
 }
 
+// As run, with the program's standard output sent to the file `stdout_path`
+// (opened for writing without truncation, e.g. /dev/full) instead of a pipe;
+// `out` stays empty.
+Result run_with_stdout(const std::string& stdout_path, const std::string& name, const std::vector<std::string>& args,
+                       const std::string& input, std::chrono::milliseconds timeout = 180s);
+
 // Shows a result in a failure message: status, signal, timeout and both streams.
 std::ostream& operator<<(std::ostream& os, const Result& r);
 
