@@ -3,6 +3,7 @@
 // two modular routines, against direct computation.
 #include <cstdint>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -113,6 +114,30 @@ TEST(NttForward, UnreducedEntriesActAsTheirResidues) {
         ntt(raw.data(), a.data());
         ntt(reduced.data(), b.data());
         EXPECT_EQ(a, b) << "entry " << e[0];
+    }
+}
+
+TEST(NttForward, LargestCountsAgainstDirectSums) {
+    // Counts up to INT32_MAX, two of the largest at 3 and 65539, which meet in
+    // one first-level butterfly, where the sum of the raw counts leaves the
+    // int range. Few entries are non-zero, so every entry is checked against
+    // the direct sum.
+    ntt_init();
+    const std::pair<int32_t, int32_t> entries[] = {{3, INT32_MAX},      {65539, INT32_MAX - 1},  {0, 2146697215},
+                                                   {65536, 2000000000}, {77, 786433 * 2730 + 5}, {50099, 1234567890},
+                                                   {100198, 786432},    {131071, 1500000001}};
+    Table src(NTT_LEN, 0), dst(NTT_LEN, -1);
+    for (auto [j, count] : entries) src[j] = count;
+    const Table before = src;
+    ntt(src.data(), dst.data());
+    EXPECT_EQ(src, before);
+    Table power(NTT_LEN);  // power[e] = ROOT^e
+    power[0] = 1;
+    for (int32_t e = 1; e < NTT_LEN; ++e) power[e] = static_cast<int32_t>(int64_t{power[e - 1]} * ROOT % MOD);
+    for (int32_t t = 0; t < NTT_LEN; ++t) {
+        int64_t s = 0;
+        for (auto [j, count] : entries) s = (s + count % MOD * int64_t{power[int64_t{j} * t % NTT_LEN]}) % MOD;
+        ASSERT_EQ(dst[t], s) << "t = " << t;
     }
 }
 

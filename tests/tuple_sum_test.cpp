@@ -1,9 +1,11 @@
 // Tuple-sum counting: tuple_sum_fft, tuple_sum_ntt_stream and tuple_sum_ntt,
 // run as built programs, against fixed cases and the exact reference.
 #include <sys/resource.h>
+#include <sys/sysinfo.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -17,6 +19,7 @@
 #include "tuple_sum_reference.h"
 
 using black_box::run;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -260,6 +263,37 @@ TEST(TupleSumFft, HugeItemValueThatMemoryCannotHold) {
     }
     EXPECT_EQ(fits.status, 0) << fits;
     EXPECT_EQ(fits.out, "1\n") << fits;
+}
+
+// An item of value 2^30 sets the first product's transform length to 2^32:
+// two arrays of 128 GiB each. The first request is for the full length, so
+// it is refused at once and the run ends as refused input, with no more
+// memory filled than cnt and res (4 GiB each). This needs no limit, but the
+// machine must refuse one such request: the heuristic overcommit does when
+// memory and swap hold less. The timeout leaves room for slow page faults.
+TEST(TupleSumFftSlow, TransformLengthBeyondMemoryIsRefusedAtOnce) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's allocator does not refuse the request the same way";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the address sanitizer's allocator does not refuse the request the same way";
+#endif
+#endif
+    std::ifstream policy("/proc/sys/vm/overcommit_memory");
+    int overcommit = -1;
+    if (!(policy >> overcommit) || overcommit != 0)
+        GTEST_SKIP() << "needs the heuristic overcommit (vm.overcommit_memory = 0) to refuse a 128 GiB request";
+    struct sysinfo info {};
+    ASSERT_EQ(sysinfo(&info), 0);
+    const unsigned long long storage =
+        (static_cast<unsigned long long>(info.totalram) + info.totalswap) * info.mem_unit;
+    if (storage >= (1ULL << 37)) GTEST_SKIP() << "memory and swap could hold a 128 GiB request";
+
+    auto r = run("tuple_sum_fft", "1 2 1\n1073741824\n0 0\n", 120s);
+    EXPECT_EQ(r.status, 2) << r;
+    EXPECT_EQ(r.out, "") << r;
+    EXPECT_EQ(r.err.rfind("tuple_sum_fft: ", 0), 0u) << r;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r;
 }
 
 // C(k, t) mod MOD for t = 0..count-1, for 0 <= k < MOD^2 (Lucas: only the low

@@ -18,14 +18,20 @@ void ntt_init() {
 }
 
 void ntt(const int32_t* src, int32_t* dst) {
-    for (int32_t i = 0; i < NTT_LEN; ++i) dst[i] = src[rev[i]];
+    // The copy reduces each entry once, so unreduced counts up to INT32_MAX
+    // enter the levels as residues. From there every operand lies in
+    // [0, MOD): the root product fits 64 bits, u + d and u - d + MOD stay
+    // below 2 MOD, and every level runs in 32 bits but for the root product.
+    // The remainders are taken on the unsigned representation: for
+    // non-negative values that is the truncating remainder, without the sign
+    // correction a signed remainder costs.
+    for (int32_t i = 0; i < NTT_LEN; ++i) dst[i] = src[rev[i]] % MOD;
     for (int32_t len = 1; len < NTT_LEN; len <<= 1)
         for (int32_t s = 0; s < NTT_LEN; s += 2 * len)
             for (int32_t j = 0; j < len; ++j) {
-                // u is 64-bit: the first level (all roots 1) still sees
-                // unreduced counts, and u + d must not leave the int range.
-                int64_t u = dst[s + j];
-                int32_t d = static_cast<int32_t>(int64_t{roots[len + j]} * dst[s + len + j] % MOD);
+                uint32_t u = static_cast<uint32_t>(dst[s + j]);
+                uint64_t root = static_cast<uint32_t>(roots[len + j]);
+                uint32_t d = static_cast<uint32_t>(root * static_cast<uint32_t>(dst[s + len + j]) % MOD);
                 dst[s + len + j] = static_cast<int32_t>((u - d + MOD) % MOD);
                 dst[s + j] = static_cast<int32_t>((u + d) % MOD);
             }

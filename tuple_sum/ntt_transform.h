@@ -24,7 +24,8 @@ void ntt_init();
 
 // dst[t] = sum over j of src[j] * ROOT^(j t) mod MOD, in natural order; src is
 // left unchanged and must not be dst. Entries of src may be any int32_t >= 0
-// (unreduced counts included); the output lies in [0, MOD).
+// (unreduced counts included: the bit-reversal copy reduces each one); the
+// output lies in [0, MOD).
 void ntt(const int32_t* src, int32_t* dst);
 
 // The inverse step of a product: with f and g the transforms of x and y,

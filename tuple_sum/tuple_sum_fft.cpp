@@ -61,13 +61,15 @@ static void fft(std::vector<cplx>& a, bool invert) {
 // out = the first min(L, KEPT) coefficients of a * b modulo MOD, L being the
 // transform length; out may be a or b.
 static void multiply(const std::vector<int32_t>& a, const std::vector<int32_t>& b, std::vector<int32_t>& out) {
-    std::vector<cplx> fa(a.begin(), a.end()), fb(b.begin(), b.end());
     size_t m = a.size() > b.size() ? a.size() : b.size();
     size_t p = 1;
     while (p < m) p <<= 1;
     size_t len = 2 * p;
-    fa.resize(len);
-    fb.resize(len);
+    // fa and fb are created at their full length before anything is copied,
+    // so the largest request comes first and one beyond memory fails at once.
+    std::vector<cplx> fa(len), fb(len);
+    for (size_t i = 0; i < a.size(); ++i) fa[i] = cplx(a[i], 0);
+    for (size_t i = 0; i < b.size(); ++i) fb[i] = cplx(b[i], 0);
     fft(fa, false);
     fft(fb, false);
     for (size_t i = 0; i < len; ++i) fa[i] *= fb[i];
@@ -83,12 +85,14 @@ static void multiply(const std::vector<int32_t>& a, const std::vector<int32_t>& 
 // memory: that ends the run as refused input.
 int main() try {
     int32_t n, k, q;
-    require_input(scanf("%d%d%d", &n, &k, &q) == 3, PROGRAM);
+    scan(n, PROGRAM);
+    scan(k, PROGRAM);
+    scan(q, PROGRAM);
     if (n >= MAX_ITEMS) input_error(PROGRAM, "the item count must not exceed 100499");
 
     int32_t largest = 0;
     for (int32_t i = 1; i <= n; ++i) {
-        require_input(scanf("%d", &items[i]) == 1, PROGRAM);
+        scan(items[i], PROGRAM);
         if (items[i] < 0) input_error(PROGRAM, "an item value must not be negative");
         if (items[i] > largest) largest = items[i];
     }
@@ -116,7 +120,8 @@ int main() try {
     uint32_t left = static_cast<uint32_t>(q);
     while (left-- != 0) {
         int32_t l, r;
-        require_input(scanf("%d%d", &l, &r) == 2, PROGRAM);
+        scan(l, PROGRAM);
+        scan(r, PROGRAM);
         if (r < 0 || r >= KEPT || l > KEPT) input_error(PROGRAM, "a query needs 0 <= r <= 50004 and l <= 50005");
         int32_t ans = pref[r];
         if (l >= 1) ans -= pref[l - 1];
@@ -127,7 +132,7 @@ int main() try {
         }
         printf("%d\n", ans);
     }
-    return 0;
+    return finish_output(PROGRAM);
 } catch (const std::bad_alloc&) {
     input_error(PROGRAM, "an item value too large for the memory available");
 }
