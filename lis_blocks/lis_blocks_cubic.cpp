@@ -19,19 +19,22 @@ static int32_t lis_end[MAX_N + 1][MAX_N + 1];
 static int32_t block_cover[MAX_N + 1][MAX_N + 1];
 static int32_t answer[MAX_N + 1];
 
+// Reads the next number into v, or 0 when none can be read (the input ended
+// or holds a non-number); a number that is read but does not fit 32 bits is
+// refused.
+static void read_or_zero(int32_t& v) {
+    Read got = scan_number(v);
+    if (got == Read::out_of_range) require_number<int32_t>(got, PROGRAM);
+    if (got != Read::ok) v = 0;
+}
+
 int main() {
     // A count that cannot be read leaves n at 0, and values that cannot be
-    // read stay 0; a number that is read but does not fit 32 bits is refused.
-    Read got = scan_number(n);
-    if (got == Read::out_of_range) require_number<int32_t>(got, PROGRAM);
-    if (got != Read::ok) n = 0;
+    // read stay 0.
+    read_or_zero(n);
     if (n <= 0) return finish_output(PROGRAM);
     if (n > MAX_N) input_error(PROGRAM, "the count must be at most 332");
-    for (int32_t i = 1; i <= n; ++i) {
-        got = scan_number(a[i]);
-        if (got == Read::out_of_range) require_number<int32_t>(got, PROGRAM);
-        if (got != Read::ok) a[i] = 0;
-    }
+    for (int32_t i = 1; i <= n; ++i) read_or_zero(a[i]);
 
     for (int32_t i = 1; i <= n; ++i) {
         for (int32_t j = 0; j < i; ++j) lis_end[i][j] = 0;
